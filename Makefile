@@ -1,0 +1,30 @@
+# The two commands of the README. Both install what they need first.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: deps configure build play test bench format clean
+
+deps:
+	scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The main job: the game (for now the headless frame loop).
+play: build
+	$(BUILD)/main/tarn --batchmode --frames 600
+
+test: build
+	cd $(BUILD) && xvfb-run -a ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: build
+	$(BUILD)/bench/tarn_bench
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,41 @@
+# Helpers that keep each folder's CMakeLists.txt to a few lines.
+#
+# tarn_library(NAME DIR [DEPS ...] [PUBLIC_LIBS ...])
+#   One static library from every .cpp under DIR (recursive). New files are
+#   picked up on the next build, so adding a class never touches CMake.
+# tarn_test(NAME DIR [DEPS ...])
+#   One GoogleTest binary from every .cpp under DIR, registered with CTest.
+include_guard(GLOBAL)
+
+function(tarn_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT sources)
+    message(FATAL_ERROR "tarn_library(${name}): no sources under ${dir}")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} tarn_warnings)
+endfunction()
+
+function(tarn_test name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main tarn_warnings)
+  # Tests find the packaged content of the build tree and write into their own temp folders.
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "TARN_CONTENT_DIR=${TARN_CONTENT_OUT};TARN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# Adds every immediate sub-folder of DIR that has a CMakeLists.txt.
+function(tarn_add_subfolders dir)
+  file(GLOB children RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}/${dir}" "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*")
+  list(SORT children)
+  foreach(child ${children})
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt")
+      add_subdirectory("${dir}/${child}")
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,21 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "main/CommandLine.h"
+#include "main/Program.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto commandLine = TARN::CommandLine::Parse(args, error);
+    if (!commandLine) {
+        std::fprintf(stderr, "tarn: %s\n%s", error.c_str(), TARN::CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (commandLine->help) {
+        std::fputs(TARN::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    return TARN::RunProgram(*commandLine);
+}

@@ -1,0 +1,31 @@
+#include "main/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using TARN::CommandLine;
+
+TEST(CommandLine, ReadsEveryFlag) {
+    std::string error;
+    auto cl = CommandLine::Parse({"--batchmode", "--frames", "600", "--seed", "7"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->batchmode);
+    EXPECT_EQ(cl->frames, 600);
+    EXPECT_EQ(cl->seed, 7u);
+    EXPECT_FALSE(cl->help);
+}
+
+TEST(CommandLine, RejectsBadInputWithAMessage) {
+    struct Case { std::vector<std::string> args; const char* fragment; };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "whole number"},
+        {{"--frames", "-1"}, "whole number"},
+        {{"--seed", "1.5"}, "--seed needs"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(CommandLine::Parse(c.args, error));
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+}
