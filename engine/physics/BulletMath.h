@@ -1,0 +1,20 @@
+#pragma once
+// Conversions between the game's maths (glm) and Bullet's, used only inside
+// engine/physics.
+#include <LinearMath/btQuaternion.h>
+#include <LinearMath/btTransform.h>
+#include <LinearMath/btVector3.h>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+namespace Engine::Physics {
+
+inline btVector3 ToBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
+inline glm::vec3 ToGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
+inline btQuaternion ToBt(const glm::quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform ToBt(const glm::vec3& position, const glm::quat& rotation) {
+    return btTransform(ToBt(glm::normalize(rotation)), ToBt(position));
+}
+
+}  // namespace Engine::Physics

@@ -1,0 +1,39 @@
+#pragma once
+// The Bullet objects behind one PhysicsWorld, plus the scratch shapes the
+// queries reuse so that a query allocates nothing. Internal to engine/physics.
+#include <optional>
+
+#include <btBulletDynamicsCommon.h>
+
+namespace Engine::Physics {
+
+class PhysicsWorld;
+
+// Decides which broadphase pairs exist, by the world's layer matrix and pair
+// rules. Replaces Bullet's group/mask test.
+struct PairFilter : btOverlapFilterCallback {
+    const PhysicsWorld* world = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+};
+
+struct BulletWorld {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    PairFilter filter;
+
+    // Query scratch, rebuilt in place per call.
+    btSphereShape querySphere{1.0f};
+    std::optional<btCapsuleShape> queryCapsule;
+    btCollisionObject queryObject;
+};
+
+// The collider behind a Bullet object; null for the query object.
+class Collider;
+inline Collider* ColliderOf(const btCollisionObject* object) {
+    return object ? static_cast<Collider*>(object->getUserPointer()) : nullptr;
+}
+
+}  // namespace Engine::Physics

@@ -1,0 +1,187 @@
+#include <cstdlib>
+#include <new>
+
+#include <LinearMath/btAlignedAllocator.h>
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+
+using namespace PhysicsTest;
+
+// Counts heap use by Bullet and by C++ code, so a test can show that a
+// query allocates nothing once warm.
+namespace {
+int gAllocations = 0;
+// Bullet aligns on top of these, exactly as on top of its default malloc,
+// so blocks from either side may be freed by the other.
+void* CountingMalloc(size_t size) {
+    ++gAllocations;
+    return std::malloc(size);
+}
+void PlainFree(void* p) { std::free(p); }
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kPawn = 1, kBall = 4, kObstacle = 7;
+
+// Along +x from the origin: a pawn capsule at 5, a trigger box at 10, a wall
+// at 15 (face at 14.5). A ball sits off the line at z = 3.
+struct QueryScene {
+    PhysicsWorld world;
+    Rigidbody* pawn;
+    Collider* trigger;
+    Collider* wall;
+    Rigidbody* ball;
+
+    QueryScene() {
+        RigidbodyDesc pawnDesc = BodyAt({5.0f, 0.0f, 0.0f}, false, false);
+        pawn = &world.CreateRigidbody(pawnDesc, Desc(ColliderShape::Capsule(0.5f, 2.0f), kPawn));
+        trigger = &world.CreateStaticCollider(Desc(ColliderShape::Box({1.0f, 1.0f, 1.0f}), 0, true), {10.0f, 0.0f, 0.0f});
+        wall = &world.CreateStaticCollider(Desc(ColliderShape::Box({1.0f, 4.0f, 40.0f}), kObstacle), {15.0f, 0.0f, 0.0f});
+        ball = &world.CreateRigidbody(BodyAt({5.0f, 0.0f, 3.0f}, true), Desc(ColliderShape::Sphere(0.25f), kBall));
+    }
+};
+
+}  // namespace
+
+TEST(Queries, RaycastFindsTheClosestColliderThroughMaskAndTriggerOption) {
+    QueryScene s;
+    struct Case {
+        const char* name;
+        LayerMask mask;
+        QueryTriggers triggers;
+        Collider* expected;
+        float distance;
+    } cases[] = {
+        {"everything", LayerMask::All(), QueryTriggers::Collide, &s.pawn->GetCollider(), 4.5f},
+        {"pawns masked out", ~(1u << kPawn), QueryTriggers::Collide, s.trigger, 9.5f},
+        {"triggers ignored", ~(1u << kPawn), QueryTriggers::Ignore, s.wall, 14.5f},
+        {"walls only", 1u << kObstacle, QueryTriggers::Collide, s.wall, 14.5f},
+        {"nothing on the line", 1u << kBall, QueryTriggers::Collide, nullptr, 0.0f},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool found = s.world.Raycast({0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, INFINITY, hit, c.mask, c.triggers);
+        ASSERT_EQ(found, c.expected != nullptr) << c.name;
+        if (!found) continue;
+        EXPECT_EQ(hit.collider, c.expected) << c.name;
+        EXPECT_NEAR(hit.distance, c.distance, 3e-3f) << c.name;
+        EXPECT_NEAR(hit.point.x, c.distance, 3e-3f) << c.name;
+        EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f) << c.name;
+    }
+    RaycastHit hit;
+    EXPECT_FALSE(s.world.Raycast({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 4.0f, hit)) << "short of the pawn";
+    EXPECT_FALSE(s.world.Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 100.0f, hit)) << "no direction";
+}
+
+TEST(Queries, RaycastAllIsNearestFirstAndKeepsTheNearestWhenTheBufferIsShort) {
+    QueryScene s;
+    RaycastHit hits[8];
+    ASSERT_EQ(s.world.RaycastAll({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 100.0f, hits), 3);
+    EXPECT_EQ(hits[0].collider, &s.pawn->GetCollider());
+    EXPECT_EQ(hits[1].collider, s.trigger);
+    EXPECT_EQ(hits[2].collider, s.wall);
+
+    RaycastHit two[2];
+    // Searching from the far side reverses the order Bullet meets them in.
+    ASSERT_EQ(s.world.RaycastAll({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 100.0f, std::span(two)), 2);
+    EXPECT_EQ(two[0].collider, &s.pawn->GetCollider());
+    EXPECT_EQ(two[1].collider, s.trigger);
+    ASSERT_EQ(s.world.RaycastAll({30.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, 100.0f, std::span(two)), 2);
+    EXPECT_EQ(two[0].collider, s.wall);
+    EXPECT_NEAR(two[0].distance, 14.5f, 1e-3f);
+    EXPECT_NEAR(two[0].normal.x, 1.0f, 1e-3f);
+    EXPECT_EQ(two[1].collider, s.trigger);
+}
+
+TEST(Queries, SphereCastAllReportsStartOverlapsAtDistanceZero) {
+    QueryScene s;
+    // Cast from inside the pawn toward the wall, as a kicker banks a pass.
+    const glm::vec3 origin(5.1f, 0.1f, 0.1f);
+    RaycastHit hits[5];
+    const LayerMask pawnsAndWalls = (1u << kPawn) | (1u << kObstacle);
+    ASSERT_EQ(s.world.SphereCastAll(origin, 0.5f, {1.0f, 0.0f, 0.0f}, INFINITY, hits, pawnsAndWalls), 2);
+    EXPECT_EQ(hits[0].collider, &s.pawn->GetCollider());
+    EXPECT_EQ(hits[0].distance, 0.0f);
+    EXPECT_EQ(hits[0].point, origin);
+    EXPECT_EQ(hits[0].normal, glm::vec3(-1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(hits[1].collider, s.wall);
+    EXPECT_NEAR(hits[1].distance, 14.5f - 0.5f - 5.1f, 0.01f);
+    EXPECT_NEAR(hits[1].point.x, 14.5f, 0.01f);
+    EXPECT_NEAR(hits[1].normal.x, -1.0f, 1e-3f);
+    EXPECT_EQ(hits[1].owner, nullptr);
+
+    // The sweep itself reaches colliders beside the line: the ball at z = 3.
+    ASSERT_EQ(s.world.SphereCastAll({0.0f, 0.0f, 2.0f}, 0.8f, {1.0f, 0.0f, 0.0f}, 20.0f, hits, 1u << kBall), 1);
+    EXPECT_EQ(hits[0].collider, &s.ball->GetCollider());
+    EXPECT_GT(hits[0].distance, 0.0f);
+}
+
+TEST(Queries, OverlapsFindTheCollidersInsideThroughMaskAndBuffer) {
+    QueryScene s;
+    Collider* found[4] = {};
+    // The ball sensor: a capsule at a pawn's feet, on the ball layer, one slot.
+    Collider* one[1] = {};
+    EXPECT_EQ(s.world.CapsuleOverlap({5.0f, -0.5f, 2.5f}, {5.0f, 0.5f, 2.5f}, 0.4f, one, 1u << kBall), 1);
+    EXPECT_EQ(one[0], &s.ball->GetCollider());
+    EXPECT_EQ(s.world.CapsuleOverlap({5.0f, -0.5f, 2.0f}, {5.0f, 0.5f, 2.0f}, 0.4f, one, 1u << kBall), 0) << "out of reach";
+    // A capsule lying along x from the pawn to the trigger.
+    EXPECT_EQ(s.world.CapsuleOverlap({5.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, 0.3f, found), 2);
+    EXPECT_EQ(found[0], &s.pawn->GetCollider());
+    EXPECT_EQ(found[1], s.trigger);
+    EXPECT_EQ(s.world.CapsuleOverlap({5.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, 0.3f, found, LayerMask::All(), QueryTriggers::Ignore), 1);
+    // A sphere over pawn, ball and trigger into a two-slot buffer keeps the lowest ids.
+    Collider* two[2] = {};
+    EXPECT_EQ(s.world.SphereOverlap({7.5f, 0.0f, 1.0f}, 3.3f, two), 2);
+    EXPECT_EQ(two[0], &s.pawn->GetCollider());
+    EXPECT_EQ(two[1], s.trigger);
+    EXPECT_EQ(s.world.SphereOverlap({7.5f, 0.0f, 1.0f}, 3.3f, found), 3);
+    EXPECT_EQ(found[2], &s.ball->GetCollider());
+
+    // A destroyed owner's collider is left out.
+    auto liveness = std::make_shared<Engine::Liveness>();
+    s.pawn->GetCollider().SetOwner({nullptr, liveness});
+    EXPECT_EQ(s.world.SphereOverlap({5.0f, 0.0f, 0.0f}, 1.0f, found), 0);
+}
+
+TEST(Queries, AllocateNothingOnceWarm) {
+    QueryScene s;
+    RaycastHit hit, hits[5];
+    Collider* found[5];
+    auto queries = [&] {
+        s.world.Raycast({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, INFINITY, hit);
+        s.world.RaycastAll({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, INFINITY, hits);
+        s.world.SphereCastAll({5.1f, 0.0f, 0.0f}, 0.5f, {1.0f, 0.0f, 0.0f}, INFINITY, hits);
+        s.world.SphereOverlap({5.0f, 0.0f, 1.0f}, 3.0f, found);
+        s.world.CapsuleOverlap({5.0f, -0.5f, 2.5f}, {5.0f, 0.5f, 2.5f}, 0.4f, found);
+    };
+    btAlignedAllocSetCustom(CountingMalloc, PlainFree);
+    queries();  // warm-up: Bullet's algorithm pools
+    gAllocations = 0;
+    queries();
+    const int counted = gAllocations;
+    btAlignedAllocSetCustom(nullptr, nullptr);
+    EXPECT_EQ(counted, 0);
+}
+
+TEST(Queries, SeeTeleportsBeforeTheNextStep) {
+    QueryScene s;
+    RaycastHit hit;
+    // Static wall moved: rays meet it at its new place at once.
+    s.wall->SetPose({8.0f, 0.0f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(s.world.Raycast({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 100.0f, hit, 1u << kObstacle));
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+    // A body teleported off the line no longer blocks it.
+    s.pawn->SetPosition({5.0f, 0.0f, -20.0f});
+    ASSERT_TRUE(s.world.Raycast({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 100.0f, hit));
+    EXPECT_EQ(hit.collider, s.wall);
+}
