@@ -1,0 +1,41 @@
+#include "core/debug/InGameGizmoDrawer.h"
+
+#include "core/debug/DebugDrawer.h"
+#include "core/debug/DebugShape.h"
+
+namespace {
+
+bool Shows(const IDebugGizmoSource* form) {
+    return form && form->ShowsDebug();
+}
+
+DebugShape Make(DebugShapeKind kind, const glm::vec3& from, const glm::vec3& to, float radius,
+                const Engine::Color& color) {
+    DebugShape s;
+    s.kind = kind;
+    s.mode = DebugDrawMode::InGame;
+    s.from = from;
+    s.to = to;
+    s.radius = radius;
+    s.color = color;
+    return s;
+}
+
+}  // namespace
+
+void InGameGizmoDrawer::DrawLine(const IDebugGizmoSource* form, const glm::vec3& from, const glm::vec3& to,
+                                 const Engine::Color& color, float duration) {
+    if (Shows(form)) DebugDrawer::Show(Make(DebugShapeKind::Line, from, to, 0.0f, color), duration);
+}
+
+void InGameGizmoDrawer::DrawCylinder(const IDebugGizmoSource* form, const glm::vec3& from,
+                                     const glm::vec3& to, float radius, const Engine::Color& color,
+                                     float duration) {
+    if (Shows(form)) DebugDrawer::Show(Make(DebugShapeKind::WireCylinder, from, to, radius, color), duration);
+}
+
+void InGameGizmoDrawer::DrawSphere(const IDebugGizmoSource* form, const glm::vec3& position, float radius,
+                                   const Engine::Color& color, float duration) {
+    if (Shows(form))
+        DebugDrawer::Show(Make(DebugShapeKind::WireSphere, position, position, radius, color), duration);
+}

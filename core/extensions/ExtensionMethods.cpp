@@ -1,0 +1,71 @@
+#include "core/extensions/ExtensionMethods.h"
+
+#include <unicode/regex.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+
+#include "core/util/Culture.h"
+#include "engine/base/Log.h"
+
+using QEL::Core::Util::Culture;
+
+namespace TARN::Util {
+
+std::string ExtensionMethods::ToCultureNumber(std::int64_t value) { return Culture::FormatWhole(value); }
+
+std::string ExtensionMethods::ToCultureNumber(const std::string& text) {
+    if (auto value = Culture::ParseInteger(text)) return Culture::FormatWhole(*value);
+    Engine::Log::Error(text + " is not a number");
+    return text;
+}
+
+float ExtensionMethods::ToNumber(const std::string& text) {
+    if (auto value = Culture::ParseDecimal(text)) return static_cast<float>(*value);
+    Engine::Log::Error(text + " is not a number");
+    return 0.0f;
+}
+
+std::string ExtensionMethods::DeconstructCamelCase(const std::string& text) {
+    // Two passes, in this order: split an acronym from the word after it,
+    // then split a lower-case letter from whatever follows it.
+    static const char16_t* const kPatterns[] = {u"(\\P{Ll})(\\P{Ll}\\p{Ll})", u"(\\p{Ll})(\\P{Ll})"};
+    icu::UnicodeString value = icu::UnicodeString::fromUTF8(text);
+    for (const char16_t* pattern : kPatterns) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::RegexMatcher matcher(icu::UnicodeString(pattern), value, 0, status);
+        if (U_FAILURE(status)) return text;
+        icu::UnicodeString replaced = matcher.replaceAll(u"$1 $2", status);
+        if (U_FAILURE(status)) return text;
+        value = replaced;
+    }
+    std::string out;
+    value.toUTF8String(out);
+    return out;
+}
+
+float ExtensionMethods::Remap(float value, float inMin, float inMax, float outMin, float outMax) {
+    float t = (inMin == inMax) ? 0.0f : std::clamp((value - inMin) / (inMax - inMin), 0.0f, 1.0f);
+    return outMin + (outMax - outMin) * t;
+}
+
+int ExtensionMethods::ActiveChildCount(const Engine::Transform* transform) {
+    return static_cast<int>(GetActiveChildren(transform).size());
+}
+
+std::vector<Engine::Transform*> ExtensionMethods::GetActiveChildren(const Engine::Transform* transform) {
+    std::vector<Engine::Transform*> active;
+    for (Engine::Transform* child : transform->GetChildren())
+        if (child->GetGameObject()->ActiveInHierarchy()) active.push_back(child);
+    return active;
+}
+
+std::vector<Engine::Transform*> ExtensionMethods::GetChildren(const Engine::Transform* transform) {
+    return transform->GetChildren();
+}
+
+std::string ExtensionMethods::ToFirstUpper(const std::string& text) { return Culture::FirstToUpper(text); }
+
+std::string ExtensionMethods::ToFirstLower(const std::string& text) { return Culture::FirstToLower(text); }
+
+}  // namespace TARN::Util

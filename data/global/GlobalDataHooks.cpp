@@ -1,0 +1,12 @@
+#include "data/global/GlobalDataHooks.h"
+
+namespace TARN {
+
+GlobalDataHooks& GlobalDataHooks::Get() {
+    static GlobalDataHooks hooks;
+    return hooks;
+}
+
+void GlobalDataHooks::Clear() { Get() = GlobalDataHooks{}; }
+
+}  // namespace TARN

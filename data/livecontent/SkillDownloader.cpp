@@ -1,0 +1,48 @@
+#include "data/livecontent/SkillDownloader.h"
+
+#include <memory>
+#include <optional>
+
+#include "core/util/FileUtil.h"
+#include "data/backend/api/APIManager.h"
+#include "data/livecontent/ContentIds.h"
+#include "engine/base/FileSystem.h"
+#include "engine/base/Log.h"
+
+namespace TARN::LiveContent {
+
+Engine::Routine SkillDownloader::GetRemoteManifest(RetryCallback) {
+    API::APIManager* manager = API::APIManager::instance();
+    if (!manager || !manager->gameAPI) co_return;
+
+    // The answer lands in shared state, not in `this`: a callback that comes
+    // after the run was stopped must find something alive to write to.
+    auto answer = std::make_shared<std::optional<API::Transport::TARNWebResult<API::SkillList>>>();
+    manager->gameAPI->ListSkills([answer](const API::Transport::TARNWebResult<API::SkillList>& result) {
+        *answer = result;
+    });
+    co_await Engine::WaitUntil{[answer] { return answer->has_value(); }};
+
+    const auto& result = **answer;
+    if (result.HasError() || !result.data || result.data->empty()) co_return;
+    TARNAssetManifest items;
+    for (const auto& skill : *result.data) {
+        if (!skill) continue;
+        if (auto entry = TARNAssetManifestEntry::FromSkill(*skill)) {
+            items.push_back(std::move(*entry));
+        } else {
+            Engine::Log::Warning("Skill " + QuoteForLog(skill->id) + " lists no first level; no model to download");
+            RefuseRemoteItem(skill->id);
+        }
+    }
+    AcceptRemoteManifest(items);
+}
+
+std::string SkillDownloader::FilePathFromID(const std::string& id) const {
+    if (!IsSafeContentId(id)) return {};
+    const auto path =
+        QEL::Core::Util::FileUtil::SafeJoin(Engine::FileSystem::DataDir() / MODELS_FOLDER, id + "_1.onnx");
+    return path ? path->string() : std::string();
+}
+
+}  // namespace TARN::LiveContent

@@ -1,0 +1,186 @@
+#include "engine/kernel/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/kernel/ContentRoot.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/TemplateSerializer.h"
+#include "engine/kernel/TypeRegistry.h"
+#include "engine/kernel/World.h"
+
+namespace Engine {
+namespace {
+
+std::vector<std::shared_ptr<IResourceProvider>> g_providers;
+std::map<std::string, Object*, std::less<>> g_cache;
+std::vector<std::unique_ptr<DataAsset>> g_assets;  // every asset made, cached or not
+
+// "Popups/Popup_Error" from "/Popups/Popup_Error.json"; empty when the path
+// tries to leave the content folder.
+std::string Normalize(std::string_view path) {
+    std::string p(path);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    while (!p.empty() && p.front() == '/') p.erase(0, 1);
+    if (p.size() > 5 && p.compare(p.size() - 5, 5, ".json") == 0) p.resize(p.size() - 5);
+    std::stringstream parts(p);
+    std::string part;
+    while (std::getline(parts, part, '/'))
+        if (part == "..") return {};
+    return p;
+}
+
+bool LooksLikeTemplate(const Json& j) {
+    return j.contains("components") || j.contains("children") || j.contains("transform") ||
+           j.contains("roots") || j.contains("name");
+}
+
+bool LooksLikeAsset(const Json& j) {
+    return j.contains("type") && j["type"].is_string() && !LooksLikeTemplate(j);
+}
+
+void CollectJsonFiles(const std::filesystem::path& root, const std::filesystem::path& dir,
+                      std::vector<std::string>& out) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec) && it->path().extension() == ".json")
+            out.push_back(Normalize(std::filesystem::relative(it->path(), root, ec).generic_string()));
+    }
+}
+
+}  // namespace
+
+// ----- memory provider -----
+
+void MemoryResourceProvider::Set(std::string path, std::string jsonText) {
+    path = Normalize(path);
+    for (auto& [p, text] : _texts) {
+        if (p == path) {
+            text = std::move(jsonText);
+            return;
+        }
+    }
+    _texts.emplace_back(std::move(path), std::move(jsonText));
+}
+
+std::optional<std::string> MemoryResourceProvider::ReadText(std::string_view path) {
+    for (auto& [p, text] : _texts)
+        if (p == path) return text;
+    return std::nullopt;
+}
+
+std::vector<std::string> MemoryResourceProvider::ListPaths() {
+    std::vector<std::string> out;
+    for (auto& [p, text] : _texts) out.push_back(p);
+    return out;
+}
+
+// ----- resources -----
+
+std::optional<std::string> Resources::ReadText(std::string_view rawPath) {
+    const std::string path = Normalize(rawPath);
+    if (path.empty()) return std::nullopt;
+    for (auto it = g_providers.rbegin(); it != g_providers.rend(); ++it)
+        if (auto text = (*it)->ReadText(path)) return text;
+    std::ifstream in(PackagedContentRoot() / (path + ".json"), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+Object* Resources::FromJson(const Json& json, std::string_view path) {
+    if (!json.is_object()) throw FieldError("resource '" + std::string(path) + "' is not a JSON object");
+    if (LooksLikeAsset(json)) {
+        const std::string type = json["type"].get<std::string>();
+        const TypeInfo* info = TypeRegistry::Find(type);
+        if (!info || !info->makeAsset)
+            throw UnknownTypeError("Unknown data asset type '" + type + "' in '" + std::string(path) + "'");
+        std::unique_ptr<DataAsset> asset = info->makeAsset();
+        asset->_resourcePath = std::string(path);
+        asset->SetName(std::string(
+            path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1)));
+        ReadContext ctx;
+        const Json& fields = json.contains("fields") ? json["fields"] : json;
+        info->fields->ReadInto(info->fromObject(asset.get()), fields, ctx);
+        asset->OnLoaded();
+        DataAsset* raw = asset.get();
+        g_assets.push_back(std::move(asset));
+        return raw;
+    }
+    if (!LooksLikeTemplate(json))
+        throw FieldError("resource '" + std::string(path) + "' is neither a template nor a data asset");
+    return TemplateSerializer::Build(json, nullptr, path);
+}
+
+Object* Resources::Load(std::string_view rawPath) {
+    const std::string path = Normalize(rawPath);
+    if (path.empty()) {
+        Log::Error("Resources.Load: invalid path '" + std::string(rawPath) + "'");
+        return nullptr;
+    }
+    if (auto it = g_cache.find(path); it != g_cache.end()) {
+        if (IsAlive(it->second)) return it->second;
+        g_cache.erase(it);  // destroyed since: load afresh
+    }
+    auto text = ReadText(path);
+    if (!text) return nullptr;
+    try {
+        Object* object = FromJson(Json::parse(*text), path);
+        if (object) g_cache.emplace(path, object);
+        return object;
+    } catch (const std::exception& e) {
+        Log::Error("Resources.Load(\"" + path + "\"): " + e.what());
+        return nullptr;
+    }
+}
+
+GameObject* Resources::LoadTemplate(std::string_view path) {
+    return dynamic_cast<GameObject*>(Load(path));
+}
+
+std::vector<Object*> Resources::LoadAllObjects(std::string_view rawFolder) {
+    std::string folder = Normalize(rawFolder);
+    std::vector<std::string> paths;
+    const auto root = PackagedContentRoot();
+    CollectJsonFiles(root, folder.empty() ? root : root / folder, paths);
+    for (auto& provider : g_providers)
+        for (auto& p : provider->ListPaths())
+            if (folder.empty() || p.rfind(folder + "/", 0) == 0) paths.push_back(p);
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    std::vector<Object*> out;
+    for (const auto& p : paths) {
+        // Only data assets: settings files and templates in the same folders
+        // must not be turned into objects by a search.
+        auto text = ReadText(p);
+        if (!text) continue;
+        Json j = Json::parse(*text, nullptr, false);
+        if (j.is_discarded() || !j.is_object() || !LooksLikeAsset(j)) continue;
+        if (Object* o = Load(p)) out.push_back(o);
+    }
+    return out;
+}
+
+void Resources::AddProvider(std::shared_ptr<IResourceProvider> provider) {
+    if (provider) g_providers.push_back(std::move(provider));
+}
+
+void Resources::RemoveProvider(const std::shared_ptr<IResourceProvider>& provider) {
+    std::erase(g_providers, provider);
+}
+
+void Resources::UnloadAll() {
+    for (auto& [path, object] : g_cache)
+        if (auto* go = dynamic_cast<GameObject*>(object); go && go->IsAlive()) DestroyImmediate(go);
+    g_cache.clear();
+    for (auto& asset : g_assets) asset->Kill();
+    g_assets.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,206 @@
+#include "engine/kernel/Transform.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Scene.h"
+#include "engine/kernel/World.h"
+
+namespace Engine {
+
+glm::vec3 Transform::GetLocalEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(_localRotation));
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    _localRotation = glm::quat(glm::radians(degrees));
+}
+
+glm::mat4 Transform::GetLocalToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                      glm::scale(glm::mat4(1.0f), _localScale);
+    return _parent ? _parent->GetLocalToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::GetWorldToLocalMatrix() const {
+    return glm::inverse(GetLocalToWorldMatrix());
+}
+
+glm::vec3 Transform::GetPosition() const {
+    return _parent ? glm::vec3(_parent->GetLocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f))
+                   : _localPosition;
+}
+
+glm::quat Transform::GetRotation() const {
+    return _parent ? _parent->GetRotation() * _localRotation : _localRotation;
+}
+
+glm::vec3 Transform::GetLossyScale() const {
+    return _parent ? _parent->GetLossyScale() * _localScale : _localScale;
+}
+
+void Transform::SetPosition(const glm::vec3& p) {
+    _localPosition = _parent ? glm::vec3(_parent->GetWorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+}
+
+void Transform::SetRotation(const glm::quat& q) {
+    _localRotation = glm::normalize(_parent ? glm::inverse(_parent->GetRotation()) * q : q);
+}
+
+void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+glm::vec3 Transform::GetEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(GetRotation()));
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(glm::quat(glm::radians(degrees)));
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+    return glm::vec3(GetLocalToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+    return glm::vec3(GetWorldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {
+    return GetRotation() * d;
+}
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
+    return glm::inverse(GetRotation()) * d;
+}
+glm::vec3 Transform::Forward() const {
+    return GetRotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::Right() const {
+    return GetRotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::Up() const {
+    return GetRotation() * glm::vec3(0, 1, 0);
+}
+
+void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
+    glm::vec3 dir = worldTarget - GetPosition();
+    if (glm::length(dir) < 1e-6f) return;
+    // quatLookAt looks down -z; our forward is +z.
+    SetRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+}
+
+Transform* Transform::GetRoot() {
+    Transform* t = this;
+    while (t->_parent) t = t->_parent;
+    return t;
+}
+
+Transform* Transform::GetChild(std::size_t index) const {
+    return index < _children.size() ? _children[index] : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* child : at->_children) {
+            if (child->GetGameObject()->GetName() == part) {
+                next = child;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(at);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->_parent)
+        if (t == ancestor) return true;
+    return false;
+}
+
+std::size_t Transform::GetSiblingIndex() const {
+    if (_parent) {
+        auto it = std::find(_parent->_children.begin(), _parent->_children.end(), this);
+        return static_cast<std::size_t>(it - _parent->_children.begin());
+    }
+    if (Scene* scene = GetGameObject()->_scene) {
+        auto it = std::find(scene->_roots.begin(), scene->_roots.end(), GetGameObject());
+        return static_cast<std::size_t>(it - scene->_roots.begin());
+    }
+    return 0;
+}
+
+void Transform::SetSiblingIndex(std::size_t index) {
+    if (!_parent) return;
+    auto& list = _parent->_children;
+    std::erase(list, this);
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), this);
+}
+
+void Transform::SetAsLastSibling() {
+    if (_parent) SetSiblingIndex(_parent->_children.size());
+}
+
+void Transform::ResetLocal() {
+    _localPosition = glm::vec3(0.0f);
+    _localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    _localScale = glm::vec3(1.0f);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == _parent) return;
+    GameObject* go = GetGameObject();
+    if (parent && parent->IsChildOf(this)) {
+        Log::Error("SetParent: " + go->GetName() + " cannot become a child of its own descendant");
+        return;
+    }
+    const glm::vec3 position = GetPosition();
+    const glm::quat rotation = GetRotation();
+    const glm::vec3 scale = GetLossyScale();
+    const bool wasDormant = World::IsDormant(go);
+    const bool wasActive = go->ActiveInHierarchy();
+    Scene* oldScene = go->GetScene();
+    const bool wasTemplate = go->IsTemplate();
+
+    if (_parent) {
+        std::erase(_parent->_children, this);
+    } else if (go->_scene) {
+        std::erase(go->_scene->_roots, go);
+    }
+    go->_scene = nullptr;
+    go->_template = false;
+    _parent = parent;
+    if (parent) {
+        parent->_children.push_back(this);
+    } else {
+        // A child that becomes a root stays in its scene (or template).
+        go->_template = wasTemplate;
+        if (oldScene && oldScene->_state != Scene::State::Unloaded) {
+            go->_scene = oldScene;
+            oldScene->_roots.push_back(go);
+        }
+    }
+    if (worldPositionStays) {
+        SetPosition(position);
+        SetRotation(rotation);
+        const glm::vec3 parentScale = _parent ? _parent->GetLossyScale() : glm::vec3(1.0f);
+        _localScale = glm::vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+                                parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
+                                parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+    }
+    const bool nowDormant = World::IsDormant(go);
+    if (wasDormant && !nowDormant) {
+        World::Wake(go);
+    } else if (!wasDormant && !nowDormant) {
+        World::ActiveChanged(go, wasActive);
+    }
+}
+
+}  // namespace Engine
