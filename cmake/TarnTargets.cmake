@@ -21,6 +21,11 @@ endfunction()
 function(tarn_test name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT sources)
+    # A test folder that has no tests yet must not break everyone's build.
+    message(STATUS "tarn_test(${name}): no tests under ${dir} yet")
+    return()
+  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main tarn_warnings)
   # Tests find the packaged content of the build tree and write into their own temp folders.

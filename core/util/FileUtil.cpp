@@ -70,8 +70,8 @@ void ThrowIfFailed(const Engine::FileWriteResult& result, const fs::path& path) 
 void CopyThroughTemporary(const fs::path& source, const fs::path& target) {
     std::ifstream in(source, std::ios::binary);
     if (!in) throw fs::filesystem_error("cannot open", source, std::make_error_code(std::errc::no_such_file_or_directory));
-    fs::path temp = target;
-    temp += ".copying";
+    // A unique temporary name, so two copies to one target never share it.
+    fs::path temp = target.parent_path() / ("." + target.filename().string() + "." + StringUtil::RandomString(8) + ".tmp");
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) throw fs::filesystem_error("cannot write", temp, std::make_error_code(std::errc::io_error));
@@ -89,7 +89,12 @@ void CopyThroughTemporary(const fs::path& source, const fs::path& target) {
             throw fs::filesystem_error("cannot copy", source, target, std::make_error_code(std::errc::io_error));
         }
     }
-    fs::rename(temp, target);
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        throw fs::filesystem_error("cannot rename into", target, std::make_error_code(std::errc::io_error));
+    }
 }
 
 }  // namespace

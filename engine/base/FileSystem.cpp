@@ -22,7 +22,8 @@ std::mutex g_overrideMutex;
 fs::path g_contentOverride;
 fs::path g_dataOverride;
 
-fs::path Override(const fs::path& which) {
+// A copy of one override, taken under the lock.
+fs::path ReadOverride(const fs::path& which) {
     std::lock_guard lock(g_overrideMutex);
     return which;
 }
@@ -70,7 +71,7 @@ fs::path FileSystem::ExecutableDir() {
 }
 
 fs::path FileSystem::ContentDir() {
-    if (fs::path o = Override(g_contentOverride); !o.empty()) return o;
+    if (fs::path o = ReadOverride(g_contentOverride); !o.empty()) return o;
     if (const char* env = NonEmptyEnv("TARN_CONTENT_DIR")) return fs::path(env);
     std::error_code ec;
     fs::path exeDir = ExecutableDir();
@@ -83,7 +84,7 @@ fs::path FileSystem::ContentDir() {
 
 fs::path FileSystem::DataDir() {
     fs::path dir;
-    if (fs::path o = Override(g_dataOverride); !o.empty()) {
+    if (fs::path o = ReadOverride(g_dataOverride); !o.empty()) {
         dir = o;
     } else if (const char* env = NonEmptyEnv("TARN_DATA_DIR")) {
         dir = env;

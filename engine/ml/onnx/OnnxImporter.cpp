@@ -676,7 +676,11 @@ std::vector<std::int64_t> Importer::ConstInts(int v, const char* what) const {
         throw NodeFailure{std::string(what) + " computed at run time are not supported"};
     if (value.type == DType::Int) return value.ints;
     std::vector<std::int64_t> out;
-    for (float f : value.floats) out.push_back(static_cast<std::int64_t>(f));
+    for (float f : value.floats) {
+        if (!(std::fabs(f) < 9.0e18f))
+            throw ModelLoadError(std::string(what) + " hold a float out of integer range");
+        out.push_back(static_cast<std::int64_t>(f));
+    }
     return out;
 }
 
@@ -1382,6 +1386,7 @@ void Importer::ReadGraphInputs(const onnx::GraphProto& graph) {
 }
 
 void Importer::LowerNode(const onnx::NodeProto& node, int position) {
+    if (node.output_size() == 0) return;  // computes nothing anyone can read
     const std::string label = node.name().empty() ? "#" + std::to_string(position) : node.name();
     std::string failure;
     for (const auto& name : node.input()) {
@@ -1658,6 +1663,9 @@ PolicyProgram ImportOnnxModel(std::span<const std::byte> bytes, const std::strin
         throw ModelLoadError(sourceName + ": inconsistent model (" + e.what() + ")");
     } catch (const std::bad_alloc&) {
         throw ModelLoadError(sourceName + ": model too large to load");
+    } catch (const std::exception& e) {
+        // Whatever else a malformed file provokes (protobuf's own checks among it) is still a load error.
+        throw ModelLoadError(sourceName + ": cannot load (" + e.what() + ")");
     }
 }
 

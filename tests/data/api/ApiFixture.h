@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/singletons/CoroutinesRunner.h"
 #include "data/backend/api/transport/HttpClientSystem.h"
 #include "engine/base/Log.h"
 #include "engine/kernel/Application.h"
@@ -40,6 +41,9 @@ protected:
         settings.firstScene = -1;
         app = std::make_unique<Engine::Application>(settings);
         app->Startup();
+        // Requests run on the routine host; without its template nothing would be sent.
+        ASSERT_NE(TARN::Scripts::Misc::CoroutinesRunner::Instance(), nullptr)
+            << "no CoroutinesRunner template under " << std::getenv("TARN_CONTENT_DIR");
     }
 
     void TearDown() override {

@@ -158,7 +158,7 @@ TEST_F(WebRequestTransportTest, TypedReading) {
         EXPECT_EQ(received.HasError(), c.hasError);
         EXPECT_EQ(received.webResult.responseResult, c.result);
         EXPECT_EQ(received.data != nullptr, c.hasData);
-        if (c.hasData) {
+        if (c.hasData && received.data) {
             EXPECT_EQ(received.data->token, "abc");
         }
         if (*c.logged) {

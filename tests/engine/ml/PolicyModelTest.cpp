@@ -177,7 +177,8 @@ TEST(PolicyModel, NaNObservationsGiveNaNScores) {
         in[0] = std::numeric_limits<float>::quiet_NaN();
         Actions out{};
         runner.Run(in, out);
-        for (std::size_t i = 0; i < out.size(); ++i) EXPECT_TRUE(std::isnan(out[i])) << name << " action " << i;
+        for (std::size_t i = 0; i < out.size(); ++i)
+            EXPECT_TRUE(std::isnan(out[i])) << name << " action " << i;
     }
 }
 

@@ -3,6 +3,7 @@
 // first added, which is the order they go out in. Shared between a transport
 // and whoever handed it in, and read afresh for every attempt, so a change
 // reaches the next attempt of requests already running.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
