@@ -20,6 +20,7 @@
 #include "core/util/TypeName.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Resources.h"
+#include "engine/kernel/TypeRegistry.h"
 #include "engine/kernel/World.h"
 
 namespace TARN::UI {
@@ -73,6 +74,8 @@ T* PopUpsController::Show(const std::any& payload, CloseCallback onPopupClosedCa
     if (PopupBase* top = Top(); top && typeid(*top) == typeid(T)) return static_cast<T*>(top);
 
     const std::string name = QEL::Core::Util::SimpleTypeName<T>();
+    // A template names its popup component by the class's simple name.
+    if (!Engine::TypeRegistry::Of<T>()) Engine::TypeRegistry::Register<T>(name);
     Engine::GameObject* made = nullptr;
     if (const Engine::GameObject* stored = Engine::Resources::LoadTemplate("Popups/" + name))
         made = Engine::Instantiate(stored, PopupsContainer());

@@ -9,6 +9,7 @@
 #include "data/environment/EnvironmentSelection.h"
 #include "data/global/GlobalData.h"
 #include "data/global/GlobalDataHooks.h"
+#include "data/livecontent/PendingAnswer.h"
 #include "engine/base/Log.h"
 #include "engine/kernel/Time.h"
 #include "engine/kernel/TypeRegistry.h"
@@ -28,6 +29,10 @@ void EnvironmentConfigValidator::Update() {
 }
 
 void EnvironmentConfigValidator::Validate(Action retryCallback, Action successCallback) {
+    if (!IsActiveAndEnabled()) {
+        Engine::Log::Error("EnvironmentConfigValidator: cannot check while disabled");
+        return;
+    }
     validating = true;
     StartCoroutine(ValidateRoutine(std::move(retryCallback), std::move(successCallback)));
 }
@@ -42,13 +47,12 @@ Engine::Routine EnvironmentConfigValidator::ValidateRoutine(Action retryCallback
         co_return;
     }
 
-    // The answer lands in shared state: it may come after this service is gone.
-    auto answer = std::make_shared<std::optional<TARNWebResult<APIConfigResult>>>();
-    manager->gameAPI->GetConfig([answer](const TARNWebResult<APIConfigResult>& result) { *answer = result; });
-    co_await Engine::WaitUntil{[answer] { return answer->has_value(); }};
+    auto answer = std::make_shared<LiveContent::PendingAnswer<TARNWebResult<APIConfigResult>>>();
+    manager->gameAPI->GetConfig([answer](const TARNWebResult<APIConfigResult>& result) { answer->result = result; });
+    co_await answer;
 
-    TARNWebResult<> failure = (*answer)->webResult;
-    if (!failure.HasError() && !(*answer)->data) {
+    TARNWebResult<> failure = answer->result->webResult;
+    if (!failure.HasError() && !answer->result->data) {
         // An empty answer is a broken list, not a list without our
         // environment: the user is asked to retry, not to update the app.
         failure.responseResult = Engine::Net::TransferResult::DataProcessingError;
@@ -62,7 +66,7 @@ Engine::Routine EnvironmentConfigValidator::ValidateRoutine(Action retryCallback
         co_return;
     }
 
-    const Environment::EnvironmentChoice choice = Environment::ChooseEnvironment(*(*answer)->data, *config);
+    const Environment::EnvironmentChoice choice = Environment::ChooseEnvironment(*answer->result->data, *config);
     if (choice.verdict == EnvironmentVerdict::NoEnvironment) {
         ShowApplicationUpdate();
         co_return;

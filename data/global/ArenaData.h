@@ -25,9 +25,6 @@ class ArenaData : public Engine::DataAsset {
 public:
     std::vector<ArenaItem> arenas;  // catalogue order
 
-    // Registers the asset type under "ArenaData" once.
-    static void RegisterType();
-
     static void DescribeFields(auto& t) { t.Field("arenas", &ArenaData::arenas); }
 };
 

@@ -13,7 +13,12 @@
 #include "data/seasons/SeasonUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/PreferenceStore.h"
+#include "engine/kernel/TypeRegistry.h"
 #include "engine/kernel/World.h"
+
+// The arena catalogue is set on this service's template, so its type must be
+// known before the template is read.
+TARN_REGISTER_TYPE(TARN::ArenaData, "ArenaData")
 
 namespace TARN {
 
@@ -305,6 +310,10 @@ void GlobalData::SetPreferenceStore(Engine::PreferenceStore* store) { s_preferen
 
 std::string GlobalData::CurrentUserId() { return LocalUserProfile ? LocalUserProfile->id : std::string(); }
 
-std::string GlobalData::LineupKey() { return CurrentUserId() + "-lineup"; }
+std::string GlobalData::LineupKey() {
+    std::string key = LINEUP_KEY_FORMAT;
+    key.replace(key.find("{0}"), 3, CurrentUserId());
+    return key;
+}
 
 }  // namespace TARN

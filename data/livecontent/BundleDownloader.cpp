@@ -7,6 +7,7 @@
 #include "data/bundles/BundlesManager.h"
 #include "data/environment/ConfigApp.h"
 #include "data/livecontent/ContentIds.h"
+#include "data/livecontent/PendingAnswer.h"
 
 namespace TARN::LiveContent {
 
@@ -15,13 +16,13 @@ Engine::Routine BundleDownloader::GetRemoteManifest(RetryCallback) {
     if (!manager || !manager->gameAPI) co_return;
 
     const std::string tag = ToLowerAscii(QEL::AI::Training::Config::ConfigApp::Current()->apiEnvironment);
-    auto answer = std::make_shared<std::optional<API::Transport::TARNWebResult<API::DownloadableContentList>>>();
+    auto answer = std::make_shared<PendingAnswer<API::Transport::TARNWebResult<API::DownloadableContentList>>>();
     manager->gameAPI->ListAssetBundles(
         tag, BUNDLE_LIST_PLATFORM,
-        [answer](const API::Transport::TARNWebResult<API::DownloadableContentList>& result) { *answer = result; });
-    co_await Engine::WaitUntil{[answer] { return answer->has_value(); }};
+        [answer](const API::Transport::TARNWebResult<API::DownloadableContentList>& result) { answer->result = result; });
+    co_await answer;
 
-    const auto& result = **answer;
+    const auto& result = *answer->result;
     if (result.HasError() || !result.data || result.data->empty()) co_return;
     TARNAssetManifest items;
     for (const auto& bundle : *result.data)

@@ -54,7 +54,9 @@ Engine::Routine LiveContentManager::LoadBundle(std::string name) {
     for (const auto& asset : bundle->AssetNames()) Engine::Log::Error(asset);
 }
 
-Engine::Object* LiveContentManager::GetAsset(const std::string& bundleName, const std::string& assetName) {
+Engine::Object* LiveContentManager::GetAsset(const CachedBundledAsset& asset) {
+    const std::string& bundleName = asset.bundleName;
+    const std::string& assetName = asset.assetName;
     std::shared_ptr<Engine::Bundles::AssetBundle> bundle;
     if (auto it = bundlesByID.find(bundleName); it != bundlesByID.end() && it->second->IsLoaded()) {
         bundle = it->second;

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/singletons/MonoSingleton.h"
+#include "data/livecontent/BundledAssetsCache.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/kernel/Routine.h"
 
@@ -33,10 +34,10 @@ public:
     void Initialize();
     Engine::Routine LoadBundle(std::string name);
 
-    // The JSON asset `assetName` of an open bundle named `bundleName`, else
-    // of the packaged data's file of that name; kept in lastLoadedAsset when
-    // it is an object tree (else lastLoadedAsset is cleared).
-    Engine::Object* GetAsset(const std::string& bundleName, const std::string& assetName);
+    // The catalogued asset from the open bundle of its bundleName, else from
+    // the packaged data's file of that name; kept in lastLoadedAsset when it
+    // is an object tree (else lastLoadedAsset is cleared).
+    Engine::Object* GetAsset(const CachedBundledAsset& asset);
 
     static void DescribeFields(auto& t) { t.Field("bundleURL", &LiveContentManager::bundleURL); }
 

@@ -6,6 +6,7 @@
 #include "core/util/FileUtil.h"
 #include "data/backend/api/APIManager.h"
 #include "data/livecontent/ContentIds.h"
+#include "data/livecontent/PendingAnswer.h"
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
 
@@ -15,15 +16,13 @@ Engine::Routine SkillDownloader::GetRemoteManifest(RetryCallback) {
     API::APIManager* manager = API::APIManager::instance();
     if (!manager || !manager->gameAPI) co_return;
 
-    // The answer lands in shared state, not in `this`: a callback that comes
-    // after the run was stopped must find something alive to write to.
-    auto answer = std::make_shared<std::optional<API::Transport::TARNWebResult<API::SkillList>>>();
+    auto answer = std::make_shared<PendingAnswer<API::Transport::TARNWebResult<API::SkillList>>>();
     manager->gameAPI->ListSkills([answer](const API::Transport::TARNWebResult<API::SkillList>& result) {
-        *answer = result;
+        answer->result = result;
     });
-    co_await Engine::WaitUntil{[answer] { return answer->has_value(); }};
+    co_await answer;
 
-    const auto& result = **answer;
+    const auto& result = *answer->result;
     if (result.HasError() || !result.data || result.data->empty()) co_return;
     TARNAssetManifest items;
     for (const auto& skill : *result.data) {

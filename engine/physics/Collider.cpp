@@ -27,6 +27,7 @@ Collider::Collider(PhysicsWorld& world, std::uint32_t id, const ColliderDesc& de
       _shape(desc.shape),
       _isTrigger(desc.isTrigger),
       _layer(desc.layer),
+      _compound(desc.compound),
       _material(desc.material),
       _owner(desc.owner) {
     _shape.Validate();

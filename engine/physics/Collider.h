@@ -33,6 +33,7 @@ struct ColliderDesc {
     int layer = 0;            // 0..31, see LayerMask
     PhysicsMaterial material;
     PhysicsOwner owner;
+    std::uint32_t compound = 0;  // colliders sharing a non-zero value never pair: parts of one body
 };
 
 class Collider {
@@ -54,6 +55,8 @@ public:
 
     bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool isTrigger);
+
+    std::uint32_t GetCompound() const { return _compound; }
 
     int GetLayer() const { return _layer; }
     // Throws std::out_of_range outside 0..31.
@@ -91,6 +94,7 @@ private:
     ColliderShape _shape;
     bool _isTrigger;
     int _layer;
+    std::uint32_t _compound;
     PhysicsMaterial _material;
     PhysicsOwner _owner;
     std::unique_ptr<BulletShape> _bulletShape;

@@ -92,6 +92,7 @@ bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
 bool PhysicsWorld::ShouldPair(const Collider& a, const Collider& b) const {
     if (a._destroyed || b._destroyed) return false;
     if (!GetLayerCollision(a._layer, b._layer)) return false;
+    if (a._compound != 0 && a._compound == b._compound) return false;
     if (a._isTrigger || b._isTrigger) return a._body != nullptr || b._body != nullptr;
     const bool aDynamic = a._body && !a._body->_kinematic;
     const bool bDynamic = b._body && !b._body->_kinematic;

@@ -9,7 +9,8 @@
 // nothing. The same sequence of calls gives bit-identical results run to run.
 //
 // Pair rules (as in the usual game engines):
-// - two colliders interact only when the layer matrix lets their layers;
+// - two colliders interact only when the layer matrix lets their layers,
+//   and never when they share a compound (parts of one body);
 // - solid pairs collide and report only when at least one side is a dynamic
 //   body: static and kinematic colliders pass through each other silently;
 // - a pair with a trigger overlaps (never collides) and reports when at

@@ -9,6 +9,19 @@
 // a constant Add/Sub after a Dense step goes into its bias, an activation
 // after a Dense step runs in its epilogue, Mul(x, Sigmoid(x)) becomes Swish.
 //
+// Operators (default domain): Gemm, MatMul, Add, Sub, Mul, Div, Pow, PRelu,
+// Max, Min, Sum, Mean, the activations Relu, LeakyRelu, Elu, Selu, Celu,
+// Sigmoid, HardSigmoid, HardSwish, Mish, Tanh, Softplus, Softsign, Exp, Log,
+// Neg, Sqrt, Reciprocal, Abs, Erf, Floor, Ceil, Clip, then Softmax,
+// LogSoftmax, ReduceSum/Mean/Max/Min, Concat, Slice, Gather, Transpose,
+// Expand, Split, Where, Reshape, Flatten, Squeeze, Unsqueeze, Identity,
+// Dropout and Cast to float. Only on constant paths (they fold at load):
+// Constant, ConstantOfShape, Shape, Size, Range, Cast to integers, the
+// comparisons and Not/And/Or, integer arithmetic, and Gather, Slice, Clip
+// or Reshape arguments. Older opsets' attribute forms (Clip min/max, Slice
+// starts/ends, axes of Squeeze/Unsqueeze/Reduce*, Softmax over the
+// flattened tail before opset 13) are read as well.
+//
 // Which tensors are the policy's:
 // - input: the graph input (not an initializer) of 186 floats, the first
 //   dimension read as 1 when it is symbolic; the first such input wins.

@@ -378,3 +378,34 @@ TEST_F(GlobalDataFixture, BattlePassFailureShowsThePopupAndHandsTheFailureOn) {
     EXPECT_TRUE(sawError);
     EXPECT_TRUE(WebError());
 }
+
+TEST_F(GlobalDataFixture, AGuestGetsThePassIdButNeverLoadsThePass) {
+    GlobalData::UserIsGuest = true;
+    backend.SetBattlePassId("bp-1");
+    bool called = false;
+    globalData->UpdateBattlePassData([&](const auto*) { called = true; });
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(called);
+    EXPECT_EQ(GlobalData::BattlePassId, "bp-1");
+    EXPECT_FALSE(GlobalData::BattlePass);
+    EXPECT_EQ(backend.CountTo("/battlepass/bp-1/user"), 0u);
+}
+
+TEST_F(GlobalDataFixture, ReloadingThePassFirstUploadsTheMissionProgress) {
+    backend.SetBattlePassId("bp-1");
+    backend.SetBattlePassData(nlohmann::json::parse(R"({"id":"u-bp",
+        "dailyMissions":{"missions":[{"id":"m1","currentScore":3,"isActive":true}]},
+        "oneOffMissions":{"missions":[{"id":"m2","currentScore":1}]}})"));
+    globalData->UpdateBattlePassData({});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(backend.CountTo("/battlepass/bp-1/mission"), 0u) << "nothing counted before the first load";
+
+    globalData->UpdateBattlePassData({});
+    ASSERT_TRUE(Settle());
+    const auto uploads = backend.RequestsTo("/battlepass/bp-1/mission");
+    ASSERT_EQ(uploads.size(), 1u);
+    const auto body = nlohmann::json::parse(uploads[0].body);
+    EXPECT_EQ(body["missions"][0], nlohmann::json::parse(R"({"missionId":"m1","missionType":"dailyMissions","currentScore":3})"));
+    EXPECT_EQ(body["missions"][1]["missionType"], "oneOffMissions");
+    EXPECT_EQ(backend.CountTo("/battlepass/bp-1/user"), 2u);
+}

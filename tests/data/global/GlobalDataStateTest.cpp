@@ -185,3 +185,24 @@ TEST_F(GlobalDataState, SkillQueries) {
     EXPECT_EQ(GlobalData::GetModelConfig("s1").powerMult, 2.0f);
     EXPECT_EQ(GlobalData::GetModelConfig("nope").powerMult, 1.0f);
 }
+
+TEST(GlobalDataService, ComesFromItsTemplateAndSignalsInitialised) {
+    if (!std::getenv("TARN_CONTENT_DIR")) {
+        const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+        setenv("TARN_CONTENT_DIR", (root / "content").c_str(), 1);
+    }
+    GlobalData::ResetClassState();
+    Engine::ApplicationSettings settings;
+    settings.firstScene = -1;
+    Engine::Application app(settings);
+    app.Startup();
+    Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Test"));
+    int initialised = 0;
+    GlobalData::onInitialized.AddOneTimeCallback([&] { ++initialised; });
+
+    GlobalData* service = GlobalData::Instance();
+    ASSERT_TRUE(service);
+    EXPECT_EQ(GlobalData::Instance(), service);
+    EXPECT_EQ(initialised, 1);
+    EXPECT_TRUE(service->GetGameObject()->IsInLoadedScene());
+}

@@ -57,7 +57,7 @@ protected:
             return ScriptedResponse::Ok(ReadBytes(host.Folder() / "files" / (id + ".bin")), "application/octet-stream");
         });
     }
-    std::size_t FileRequests(const std::string& id) const { return host.Server().CountTo("/files/" + id + ".bin"); }
+    std::size_t FileRequests(const std::string& id) { return host.Server().CountTo("/files/" + id + ".bin"); }
     std::vector<fs::path> LeftoverTemporaries() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::recursive_directory_iterator(DataDir()))
@@ -146,6 +146,20 @@ TEST_F(DownloadRules, RejectedDownloadKeepsTheOldFile) {
         EXPECT_TRUE(LeftoverTemporaries().empty());
         EXPECT_GE(CountLog(Engine::LogType::Error, "Failed to download " + Cached("tarn_general").string()), 1u);
     }
+}
+
+// A transfer that stops moving must not hold the loading screen forever.
+TEST_F(DownloadRules, StalledTransferIsAbortedAsAFailedAttempt) {
+    CacheEarlierRun({"tarn_general"});
+    ServeList(nlohmann::ordered_json::array({Publish("tarn_general", "new tarn_general")}));
+    host.Server().Script("GET", "/files/tarn_general.bin",
+                         {ScriptedResponse::Delayed(std::chrono::seconds(30), ScriptedResponse::Ok("late"))});
+    auto downloader = std::make_unique<BundleDownloader>();
+    downloader->stallTimeoutSeconds = 0.05;
+    ASSERT_TRUE(RunToEnd(downloader->BeginDownload()));
+    EXPECT_EQ(FileRequests("tarn_general"), static_cast<std::size_t>(BundleDownloader::MAX_ATTEMPTS));
+    EXPECT_EQ(webErrors.size(), 1u);
+    EXPECT_EQ(ReadBytes(Cached("tarn_general")), "old tarn_general");
 }
 
 TEST_F(DownloadRules, StaleFileIsDeletedOnlyBehindANonEmptyList) {

@@ -119,7 +119,6 @@ def f32(x):
 def gemm(net, x, rows, cols, act=None, trans_b=True):
     w = net.weights(cols, rows) if trans_b else net.weights(rows, cols)
     b = net.vector(cols)
-    wv = net.vals[w][0]
     h = net.op("Gemm", [x, w, b], lambda a, w_, c: f32(a @ (w_.T if trans_b else w_) + c), transB=int(trans_b))
     return h
 
@@ -166,7 +165,7 @@ def model_gemm_attributes(out):
     c = net.const(f32(net.rng.standard_normal((1, 48))), "c")
     h = net.op("Gemm", [col, w, c], lambda a, w_, c_: f32(0.5 * (a.T @ w_) + 2.0 * c_), alpha=0.5, beta=2.0, transA=1)
     h = net.op("Elu", [h], lambda a: f32(np.where(a < 0, 0.7 * np.expm1(a.astype(np.float64)), a)), alpha=0.7)
-    # Dynamic B: the observation's first 48 values times a constant-left product.
+    # A constant on the left of a value: the general matrix product, not the packed one.
     left = net.const(f32(net.rng.standard_normal((ACTIONS, 48)) * 0.2), "left")
     y = net.op("MatMul", [left, net.op("Transpose", [h], lambda a: a.T, perm=[1, 0])], lambda l, a: f32(l @ a))
     y = net.op("Reshape", [y, net.const(np.array([1, ACTIONS], np.int64), "shape")], lambda a, s: a.reshape(s))
@@ -322,6 +321,16 @@ def model_output_choice(out):
     return net.reference(path, "continuous_actions")
 
 
+def model_outputless_nodes(out):
+    """Nodes without outputs compute nothing and are skipped (they once crashed the loader)."""
+    net = Net("outputless_nodes", 42)
+    net.nodes.append(helper.make_node("Split", [net.x], [], name="split_nothing", axis=1))
+    net.nodes.append(helper.make_node("Constant", [], [], name="constant_nothing",
+                                      value=numpy_helper.from_array(f32([1.0]))))
+    y = gemm(net, net.x, OBS, ACTIONS)
+    return net.reference(net.save(out, [(y, "actions", ["batch", ACTIONS])], check=False), "actions")
+
+
 # ---- models that must not load ------------------------------------------------
 
 
@@ -379,7 +388,8 @@ def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
     models = [model_gemm_relu(out), model_matmul_tanh(out), model_gemm_attributes(out), model_normalised(out),
-              model_shape_paths(out), model_legacy_opset(out), model_binary_mix(out), model_output_choice(out)]
+              model_shape_paths(out), model_legacy_opset(out), model_binary_mix(out), model_output_choice(out),
+              model_outputless_nodes(out)]
     for i, (op, attrs, fn, positive) in enumerate(UNARY):
         models.append(model_unary(out, op, attrs, fn, positive, 100 + i))
     manifest = {"models": models, "broken": broken_models(out)}
