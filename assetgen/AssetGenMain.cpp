@@ -2,6 +2,8 @@
 // of the build tree.
 //
 //   tarn_assetgen --out <content folder> [--arena-skins id,id,...]
+//                 [--attack-policies id,...] [--defence-policies id,...]
+//                 [--teamwork-policies id,...]
 //
 // Exit code 0 on success, 1 on a failure (printed), 2 on a usage error.
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "assetgen/BundlePacker.h"
+#include "assetgen/PolicyModelWriter.h"
 
 namespace {
 
@@ -27,25 +30,42 @@ std::vector<std::string> SplitList(const std::string& text) {
 int main(int argc, char** argv) {
     std::string out;
     std::vector<std::string> arenaSkins;
+    std::vector<TARN::AssetGen::PolicySpec> policies;
+    const auto addPolicies = [&policies](const std::string& list, TARN::AssetGen::PolicyCategory category) {
+        for (auto& id : SplitList(list)) policies.push_back({std::move(id), category});
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--out" && i + 1 < argc) {
             out = argv[++i];
         } else if (arg == "--arena-skins" && i + 1 < argc) {
             arenaSkins = SplitList(argv[++i]);
+        } else if (arg == "--attack-policies" && i + 1 < argc) {
+            addPolicies(argv[++i], TARN::AssetGen::PolicyCategory::Attack);
+        } else if (arg == "--defence-policies" && i + 1 < argc) {
+            addPolicies(argv[++i], TARN::AssetGen::PolicyCategory::Defence);
+        } else if (arg == "--teamwork-policies" && i + 1 < argc) {
+            addPolicies(argv[++i], TARN::AssetGen::PolicyCategory::Teamwork);
         } else {
             std::fprintf(stderr, "tarn_assetgen: unknown argument %s\n", arg.c_str());
             return 2;
         }
     }
     if (out.empty()) {
-        std::fprintf(stderr, "usage: tarn_assetgen --out <content folder> [--arena-skins id,id,...]\n");
+        std::fprintf(stderr,
+                     "usage: tarn_assetgen --out <content folder> [--arena-skins id,id,...]"
+                     " [--attack-policies id,...] [--defence-policies id,...] [--teamwork-policies id,...]\n");
         return 2;
     }
 
     TARN::AssetGen::BundlePacker packer(std::filesystem::path(out) / "Bundles");
     if (!packer.WriteAll(arenaSkins)) {
         std::fprintf(stderr, "tarn_assetgen: %s\n", packer.Error().c_str());
+        return 1;
+    }
+    TARN::AssetGen::PolicyModelWriter models(std::filesystem::path(out) / "Models");
+    if (!models.WriteAll(policies)) {
+        std::fprintf(stderr, "tarn_assetgen: %s\n", models.Error().c_str());
         return 1;
     }
     return 0;

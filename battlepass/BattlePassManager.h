@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "battlepass/missions/MissionProgressEvent.h"
+#include "battlepass/missions/MissionType.h"
 #include "core/singletons/MonoSingleton.h"
 #include "data/backend/api/models/battlepass/MissionObject.h"
 #include "data/backend/api/models/battlepass/UserBattlePassDataResult.h"
@@ -30,6 +32,12 @@ public:
     // One progress record per mission of AllMissions.
     std::vector<std::shared_ptr<MissionObject>> CreateMissionObjectsList() const;
     const std::shared_ptr<UserBattlePassDataResult>& Data() const { return _data; }
+
+    // Counts one unit of mission progress on the device: raises
+    // OnUpdateMissionByType with the type and 1; nothing without listeners.
+    // Class-wide, so the match can count without reaching the service.
+    static void UpdateMissionByType(MissionType type);
+    static inline MissionProgressEvent OnUpdateMissionByType;
 
     // Lets GlobalData start Init on the live service.
     static void InstallGlobalDataHooks();

@@ -17,8 +17,10 @@ template <>
 struct Engine::EnumNames<Corvane::Settings::ControllerType> {
     static const std::vector<std::pair<Corvane::Settings::ControllerType, std::string_view>>& Get() {
         using C = Corvane::Settings::ControllerType;
-        static const std::vector<std::pair<C, std::string_view>> names{
-            {C::Default, "Default"}, {C::VurAvur, "VurAvur"}, {C::IKCharacter, "IKCharacter"}, {C::Simple, "Simple"}};
+        static const std::vector<std::pair<C, std::string_view>> names{{C::Default, "Default"},
+                                                                       {C::VurAvur, "VurAvur"},
+                                                                       {C::IKCharacter, "IKCharacter"},
+                                                                       {C::Simple, "Simple"}};
         return names;
     }
 };

@@ -1,7 +1,5 @@
 #include "characters/settings/KeyCode.h"
 
-#include <string>
-
 namespace Corvane::Settings {
 
 namespace {
@@ -9,15 +7,25 @@ namespace {
 std::vector<std::pair<KeyCode, std::string_view>> BuildNames() {
     using K = KeyCode;
     std::vector<std::pair<K, std::string_view>> names{
-        {K::None, "None"},           {K::Backspace, "Backspace"},       {K::Tab, "Tab"},
-        {K::Return, "Return"},       {K::Escape, "Escape"},             {K::Space, "Space"},
-        {K::KeypadEnter, "KeypadEnter"}, {K::UpArrow, "UpArrow"},      {K::DownArrow, "DownArrow"},
-        {K::RightArrow, "RightArrow"}, {K::LeftArrow, "LeftArrow"},     {K::RightShift, "RightShift"},
-        {K::LeftShift, "LeftShift"}, {K::RightControl, "RightControl"}, {K::LeftControl, "LeftControl"},
-        {K::RightAlt, "RightAlt"},   {K::LeftAlt, "LeftAlt"},
+        {K::None, "None"},
+        {K::Backspace, "Backspace"},
+        {K::Tab, "Tab"},
+        {K::Return, "Return"},
+        {K::Escape, "Escape"},
+        {K::Space, "Space"},
+        {K::KeypadEnter, "KeypadEnter"},
+        {K::UpArrow, "UpArrow"},
+        {K::DownArrow, "DownArrow"},
+        {K::RightArrow, "RightArrow"},
+        {K::LeftArrow, "LeftArrow"},
+        {K::RightShift, "RightShift"},
+        {K::LeftShift, "LeftShift"},
+        {K::RightControl, "RightControl"},
+        {K::LeftControl, "LeftControl"},
+        {K::RightAlt, "RightAlt"},
+        {K::LeftAlt, "LeftAlt"},
     };
-    // The runs of digits, letters and keypad digits; their names live as long
-    // as the table, which is never destroyed before exit.
+    // The runs of digits, keypad digits and letters.
     static const char* const kDigits[] = {"Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4",
                                           "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9"};
     static const char* const kKeypad[] = {"Keypad0", "Keypad1", "Keypad2", "Keypad3", "Keypad4",

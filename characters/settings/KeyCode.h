@@ -14,6 +14,7 @@
 
 namespace Corvane::Settings {
 
+// clang-format off
 enum class KeyCode : std::int32_t {
     None = 0,
     Backspace = 8,
@@ -28,6 +29,7 @@ enum class KeyCode : std::int32_t {
     UpArrow = 273, DownArrow, RightArrow, LeftArrow,
     RightShift = 303, LeftShift, RightControl, LeftControl, RightAlt, LeftAlt,
 };
+// clang-format on
 
 // Member names as designers write them ("RightShift", "Space", "Keypad8").
 const std::vector<std::pair<KeyCode, std::string_view>>& KeyCodeNames();

@@ -75,7 +75,7 @@ private:
     struct Entry {
         ListenerId id = 0;
         Listener listener;
-        bool owned = false;                      // added with an owner
+        bool owned = false;                       // added with an owner
         std::shared_ptr<Engine::Liveness> owner;  // that owner's liveness
         bool removed = false;
 

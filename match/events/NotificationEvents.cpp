@@ -19,9 +19,12 @@ const std::vector<NotificationEvents::Entry>& NotificationEvents::EventsTable() 
     // Keyed by member name in lower case; listed by hand since C++ cannot
     // enumerate members, so a new event must be added here too.
     static const std::vector<Entry> table{
-        {"ongoalscored", &OnGoalScored},       {"onshoot", &OnShoot},
-        {"onsupershot", &OnSuperShot},         {"onsupersize", &OnSuperSize},
-        {"onsuperteleport", &OnSuperTeleport}, {"onricochetshot", &OnRicochetShot},
+        {"ongoalscored", &OnGoalScored},
+        {"onshoot", &OnShoot},
+        {"onsupershot", &OnSuperShot},
+        {"onsupersize", &OnSuperSize},
+        {"onsuperteleport", &OnSuperTeleport},
+        {"onricochetshot", &OnRicochetShot},
         {"ontackle", &OnTackle},
     };
     return table;
@@ -49,6 +52,8 @@ void NotificationEvents::Iterator(const std::function<void(const std::string&, N
     if (complete) complete();
 }
 
-std::vector<NotificationEvents::Entry> NotificationEvents::GetAllEvents() { return EventsTable(); }
+std::vector<NotificationEvents::Entry> NotificationEvents::GetAllEvents() {
+    return EventsTable();
+}
 
 }  // namespace TARN::Game

@@ -21,7 +21,8 @@ void BaseGame::Initialize(std::shared_ptr<QEL::AI::Training::Config::ConfigBase>
     runConfig = std::dynamic_pointer_cast<ConfigTraining>(config);
     SetCurrentGameMode(gameMode);
     if (gameMode == GameMode::Training && !runConfig)
-        throw InvalidEnumArgumentException("In Training Mode, launch setting should be a ConfigTraining instance");
+        throw InvalidEnumArgumentException(
+            "In Training Mode, launch setting should be a ConfigTraining instance");
 }
 
 void BaseGame::InitializeGameState() {
@@ -42,7 +43,8 @@ void BaseGame::InitializeDependencies() {
 }
 
 void BaseGame::OnAwake() {
-    if (isTrainerConnected && isTrainerConnected()) QEL::Core::Util::MathUtil::SetRandomSeed(TRAINING_RANDOM_SEED);
+    if (isTrainerConnected && isTrainerConnected())
+        QEL::Core::Util::MathUtil::SetRandomSeed(TRAINING_RANDOM_SEED);
 }
 
 }  // namespace QEL::AI::Game

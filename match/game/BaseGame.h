@@ -45,7 +45,8 @@ public:
     // and sets the process's mode. A Training run whose configuration is not
     // a ConfigTraining throws InvalidEnumArgumentException. The match
     // controller overrides this and calls it first.
-    virtual void Initialize(std::shared_ptr<QEL::AI::Training::Config::ConfigBase> runConfig, GameMode gameMode);
+    virtual void Initialize(std::shared_ptr<QEL::AI::Training::Config::ConfigBase> runConfig,
+                            GameMode gameMode);
     // Begins play; empty here.
     virtual void StartGame() {}
     // Builds the state record when the template carries none; the base only
@@ -77,7 +78,8 @@ protected:
     void InitializeDependencies() override;
     void OnAwake() override;
 
-    std::shared_ptr<QEL::AI::State::BaseGameState> _gameState;  // from the template; null: InitializeGameState
+    std::shared_ptr<QEL::AI::State::BaseGameState>
+        _gameState;  // from the template; null: InitializeGameState
     std::vector<Engine::Ref<QEL::AI::Player::QELPlayerSpawner>> _teamASpawners;
     std::vector<Engine::Ref<QEL::AI::Player::QELPlayerSpawner>> _teamBSpawners;
 

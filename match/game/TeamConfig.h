@@ -31,7 +31,9 @@ public:
     void OnColorChanged();
 
     static void DescribeFields(auto& t) {
-        t.Field("teamID", &TeamConfig::teamID).Field("color", &TeamConfig::color).Field("tag", &TeamConfig::tag);
+        t.Field("teamID", &TeamConfig::teamID)
+            .Field("color", &TeamConfig::color)
+            .Field("tag", &TeamConfig::tag);
     }
 };
 

@@ -24,7 +24,8 @@ Physics::ColliderShape CapsuleCollider::MakeShape(const glm::vec3& scale) const 
     const int along = static_cast<int>(_direction);
     const glm::vec3 s = glm::abs(scale);
     const float across = std::max(s[(along + 1) % 3], s[(along + 2) % 3]);
-    return Physics::ColliderShape::Capsule(_radius * across, _height * s[along], _direction, GetCenter() * scale);
+    return Physics::ColliderShape::Capsule(_radius * across, _height * s[along], _direction,
+                                           GetCenter() * scale);
 }
 
 }  // namespace Engine

@@ -36,7 +36,9 @@ template <>
 struct Engine::EnumNames<Engine::Physics::Axis> {
     static const std::vector<std::pair<Engine::Physics::Axis, std::string_view>>& Get() {
         static const std::vector<std::pair<Engine::Physics::Axis, std::string_view>> names{
-            {Engine::Physics::Axis::X, "X"}, {Engine::Physics::Axis::Y, "Y"}, {Engine::Physics::Axis::Z, "Z"}};
+            {Engine::Physics::Axis::X, "X"},
+            {Engine::Physics::Axis::Y, "Y"},
+            {Engine::Physics::Axis::Z, "Z"}};
         return names;
     }
 };

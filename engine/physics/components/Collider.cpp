@@ -10,8 +10,10 @@ template <>
 struct Engine::EnumNames<Engine::Physics::MaterialCombine> {
     static const std::vector<std::pair<Engine::Physics::MaterialCombine, std::string_view>>& Get() {
         using M = Engine::Physics::MaterialCombine;
-        static const std::vector<std::pair<M, std::string_view>> names{
-            {M::Average, "Average"}, {M::Minimum, "Minimum"}, {M::Multiply, "Multiply"}, {M::Maximum, "Maximum"}};
+        static const std::vector<std::pair<M, std::string_view>> names{{M::Average, "Average"},
+                                                                       {M::Minimum, "Minimum"},
+                                                                       {M::Multiply, "Multiply"},
+                                                                       {M::Maximum, "Maximum"}};
         return names;
     }
 };
@@ -20,48 +22,39 @@ namespace Engine {
 
 namespace {
 
-// The material as a nested record, so templates write it as an object.
+// The material as templates write it: a nested object of its own fields.
 struct MaterialFields {
-    Physics::PhysicsMaterial value;
+    float friction = 0.0f;
+    float bounciness = 0.0f;
+    Physics::MaterialCombine frictionCombine = Physics::MaterialCombine::Average;
+    Physics::MaterialCombine bounceCombine = Physics::MaterialCombine::Average;
+
+    static MaterialFields From(const Physics::PhysicsMaterial& m) {
+        return {m.friction, m.bounciness, m.frictionCombine, m.bounceCombine};
+    }
+    Physics::PhysicsMaterial ToMaterial() const {
+        return {friction, bounciness, frictionCombine, bounceCombine};
+    }
     static void DescribeFields(auto& t) {
-        t.Custom(
-             "friction", [](MaterialFields& m, const Json& j, ReadContext& ctx) { FieldCodec<float>::Read(j, m.value.friction, ctx); },
-             [](const MaterialFields& m, WriteContext&) { return Json(m.value.friction); })
-            .Custom(
-                "bounciness",
-                [](MaterialFields& m, const Json& j, ReadContext& ctx) { FieldCodec<float>::Read(j, m.value.bounciness, ctx); },
-                [](const MaterialFields& m, WriteContext&) { return Json(m.value.bounciness); })
-            .Custom(
-                "frictionCombine",
-                [](MaterialFields& m, const Json& j, ReadContext& ctx) {
-                    FieldCodec<Physics::MaterialCombine>::Read(j, m.value.frictionCombine, ctx);
-                },
-                [](const MaterialFields& m, WriteContext& ctx) {
-                    return FieldCodec<Physics::MaterialCombine>::Write(m.value.frictionCombine, ctx);
-                })
-            .Custom(
-                "bounceCombine",
-                [](MaterialFields& m, const Json& j, ReadContext& ctx) {
-                    FieldCodec<Physics::MaterialCombine>::Read(j, m.value.bounceCombine, ctx);
-                },
-                [](const MaterialFields& m, WriteContext& ctx) {
-                    return FieldCodec<Physics::MaterialCombine>::Write(m.value.bounceCombine, ctx);
-                });
+        t.Field("friction", &MaterialFields::friction)
+            .Field("bounciness", &MaterialFields::bounciness)
+            .Field("frictionCombine", &MaterialFields::frictionCombine)
+            .Field("bounceCombine", &MaterialFields::bounceCombine);
     }
 };
 
 }  // namespace
 
 void Collider::ReadMaterial(Collider& c, const Json& json, ReadContext& ctx) {
-    MaterialFields fields{c._material};
+    MaterialFields fields = MaterialFields::From(c._material);
     ctx.PushPath("material");
     FieldCodec<MaterialFields>::Read(json, fields, ctx);
     ctx.PopPath();
-    c.SetMaterial(fields.value);
+    c.SetMaterial(fields.ToMaterial());
 }
 
 Json Collider::WriteMaterial(const Collider& c, WriteContext& ctx) {
-    return FieldCodec<MaterialFields>::Write(MaterialFields{c._material}, ctx);
+    return FieldCodec<MaterialFields>::Write(MaterialFields::From(c._material), ctx);
 }
 
 void Collider::SetTrigger(bool isTrigger) {
@@ -91,7 +84,10 @@ Bounds Collider::GetBounds() const {
     const Physics::ColliderShape shape = MakeShape(t->GetLossyScale());
     glm::vec3 lo(0.0f), hi(0.0f);
     switch (shape.type) {
-        case Physics::ShapeType::Sphere: lo = glm::vec3(-shape.radius); hi = glm::vec3(shape.radius); break;
+        case Physics::ShapeType::Sphere:
+            lo = glm::vec3(-shape.radius);
+            hi = glm::vec3(shape.radius);
+            break;
         case Physics::ShapeType::Capsule: {
             glm::vec3 half(shape.radius);
             half[static_cast<int>(shape.axis)] = std::max(shape.radius, shape.height * 0.5f);
@@ -99,7 +95,10 @@ Bounds Collider::GetBounds() const {
             hi = half;
             break;
         }
-        case Physics::ShapeType::Box: lo = -shape.size * 0.5f; hi = shape.size * 0.5f; break;
+        case Physics::ShapeType::Box:
+            lo = -shape.size * 0.5f;
+            hi = shape.size * 0.5f;
+            break;
         case Physics::ShapeType::Mesh:
             if (!shape.vertices.empty()) lo = hi = shape.vertices.front();
             for (const glm::vec3& v : shape.vertices) {
@@ -123,8 +122,14 @@ Bounds Collider::GetBounds() const {
     return Bounds::FromMinMax(worldLo, worldHi);
 }
 
-void Collider::OnEnable() { PhysicsSystem::Register(this); }
-void Collider::OnDisable() { PhysicsSystem::Unregister(this); }
-void Collider::OnDestroy() { PhysicsSystem::Unregister(this); }
+void Collider::OnEnable() {
+    PhysicsSystem::Register(this);
+}
+void Collider::OnDisable() {
+    PhysicsSystem::Unregister(this);
+}
+void Collider::OnDestroy() {
+    PhysicsSystem::Unregister(this);
+}
 
 }  // namespace Engine

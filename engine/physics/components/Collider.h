@@ -82,10 +82,10 @@ private:
 
     // Written by the PhysicsSystem.
     bool _registered = false;
-    Physics::Collider* _physics = nullptr;         // its collider in the world, null when out
-    Physics::Rigidbody* _partBody = nullptr;       // own kinematic body of a part, else null
-    Rigidbody* _attached = nullptr;                // the body it belongs to, null when static
-    glm::vec3 _syncedPosition{0.0f};               // Transform pose last given to the world
+    Physics::Collider* _physics = nullptr;    // its collider in the world, null when out
+    Physics::Rigidbody* _partBody = nullptr;  // own kinematic body of a part, else null
+    Rigidbody* _attached = nullptr;           // the body it belongs to, null when static
+    glm::vec3 _syncedPosition{0.0f};          // Transform pose last given to the world
     glm::quat _syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _syncedScale{1.0f};
     bool _shapeDirty = false;

@@ -15,8 +15,8 @@ class Rigidbody;
 class Transform;
 
 struct ContactPoint {
-    glm::vec3 point{0.0f};    // world position on the surface
-    glm::vec3 normal{0.0f};   // unit, from the other collider toward this one (the way this one is pushed out)
+    glm::vec3 point{0.0f};   // world position on the surface
+    glm::vec3 normal{0.0f};  // unit, from the other collider toward this one (the way this one is pushed out)
     float separation = 0.0f;  // negative while penetrating
     float impulse = 0.0f;     // normal impulse of the step, N*s
     Collider* thisCollider = nullptr;
@@ -24,9 +24,9 @@ struct ContactPoint {
 };
 
 struct Collision {
-    Collider* collider = nullptr;    // the other collider
-    Rigidbody* rigidbody = nullptr;  // the other collider's body; null when it is static
-    glm::vec3 relativeVelocity{0.0f};  // this side's velocity minus the other's, before the step
+    Collider* collider = nullptr;        // the other collider
+    Rigidbody* rigidbody = nullptr;      // the other collider's body; null when it is static
+    glm::vec3 relativeVelocity{0.0f};    // this side's velocity minus the other's, before the step
     std::vector<ContactPoint> contacts;  // empty on Exit
 
     GameObject* GetGameObject() const;  // the other collider's object

@@ -17,11 +17,21 @@ namespace Engine {
 
 // ----- hit and collision helpers -----
 
-GameObject* RaycastHit::GetGameObject() const { return collider ? collider->GetGameObject() : nullptr; }
-Transform* RaycastHit::GetTransform() const { return collider ? collider->GetTransform() : nullptr; }
-Rigidbody* RaycastHit::GetRigidbody() const { return collider ? collider->GetAttachedRigidbody() : nullptr; }
-GameObject* Collision::GetGameObject() const { return collider ? collider->GetGameObject() : nullptr; }
-Transform* Collision::GetTransform() const { return collider ? collider->GetTransform() : nullptr; }
+GameObject* RaycastHit::GetGameObject() const {
+    return collider ? collider->GetGameObject() : nullptr;
+}
+Transform* RaycastHit::GetTransform() const {
+    return collider ? collider->GetTransform() : nullptr;
+}
+Rigidbody* RaycastHit::GetRigidbody() const {
+    return collider ? collider->GetAttachedRigidbody() : nullptr;
+}
+GameObject* Collision::GetGameObject() const {
+    return collider ? collider->GetGameObject() : nullptr;
+}
+Transform* Collision::GetTransform() const {
+    return collider ? collider->GetTransform() : nullptr;
+}
 
 }  // namespace Engine
 
@@ -94,7 +104,8 @@ namespace detail {
 void ApplySettings(PhysicsWorld& world) {
     const Settings& s = State();
     for (int a = 0; a < LayerMask::kMaxLayers; ++a)
-        for (int b = a; b < LayerMask::kMaxLayers; ++b) world.SetLayerCollision(a, b, (s.matrix[a] >> b) & 1u);
+        for (int b = a; b < LayerMask::kMaxLayers; ++b)
+            world.SetLayerCollision(a, b, (s.matrix[a] >> b) & 1u);
     world.SetGravity(s.gravity);
 }
 }  // namespace detail
@@ -103,13 +114,16 @@ void Configure(const PhysicsSettings& settings) {
     LayerMask::DefineLayers(settings.layers);
     // Names first, so a bad pair leaves the matrix as it was.
     std::vector<std::pair<int, int>> pairs;
-    for (const auto& [a, b] : settings.ignoredPairs) pairs.emplace_back(LayerMask::NameToLayer(a), LayerMask::NameToLayer(b));
+    for (const auto& [a, b] : settings.ignoredPairs)
+        pairs.emplace_back(LayerMask::NameToLayer(a), LayerMask::NameToLayer(b));
     ResetLayerCollisions();
     for (const auto& [a, b] : pairs) IgnoreLayerCollision(a, b, true);
     SetGravity(settings.gravity);
 }
 
-void DefineLayers(const std::vector<std::string>& names) { LayerMask::DefineLayers(names); }
+void DefineLayers(const std::vector<std::string>& names) {
+    LayerMask::DefineLayers(names);
+}
 
 void IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     RequireLayer(layerA);
@@ -141,7 +155,9 @@ void ResetLayerCollisions() {
     if (PhysicsWorld* world = CurrentWorld()) detail::ApplySettings(*world);
 }
 
-glm::vec3 GetGravity() { return State().gravity; }
+glm::vec3 GetGravity() {
+    return State().gravity;
+}
 
 void SetGravity(const glm::vec3& gravity) {
     State().gravity = gravity;
@@ -156,7 +172,8 @@ bool Raycast(const glm::vec3& origin, const glm::vec3& direction, Engine::Raycas
              LayerMask mask, QueryTriggerInteraction triggers) {
     const PhysicsWorld* world = CurrentWorld();
     RaycastHit found;
-    if (!world || !world->Raycast(origin, direction, maxDistance, found, mask, ToWorld(triggers))) return false;
+    if (!world || !world->Raycast(origin, direction, maxDistance, found, mask, ToWorld(triggers)))
+        return false;
     hit = FromWorld(found);
     return true;
 }
@@ -172,8 +189,8 @@ int RaycastNonAlloc(const glm::vec3& origin, const glm::vec3& direction, std::sp
     const PhysicsWorld* world = CurrentWorld();
     if (!world || hits.empty()) return 0;
     auto& scratch = HitScratch(hits.size());
-    const int count = world->RaycastAll(origin, direction, maxDistance, std::span(scratch.data(), hits.size()), mask,
-                                        ToWorld(triggers));
+    const int count = world->RaycastAll(origin, direction, maxDistance,
+                                        std::span(scratch.data(), hits.size()), mask, ToWorld(triggers));
     return CopyHits(scratch, count, hits);
 }
 
@@ -188,8 +205,9 @@ int SphereCastNonAlloc(const glm::vec3& origin, float radius, const glm::vec3& d
     return CopyHits(scratch, count, hits);
 }
 
-std::vector<Engine::RaycastHit> SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                                              float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
+std::vector<Engine::RaycastHit> SphereCastAll(const glm::vec3& origin, float radius,
+                                              const glm::vec3& direction, float maxDistance, LayerMask mask,
+                                              QueryTriggerInteraction triggers) {
     const PhysicsWorld* world = CurrentWorld();
     if (!world) return {};
     // Every collider at most once, so the collider count bounds the hits.
@@ -199,23 +217,24 @@ std::vector<Engine::RaycastHit> SphereCastAll(const glm::vec3& origin, float rad
     return hits;
 }
 
-int OverlapSphereNonAlloc(const glm::vec3& center, float radius, std::span<Engine::Collider*> results, LayerMask mask,
-                          QueryTriggerInteraction triggers) {
+int OverlapSphereNonAlloc(const glm::vec3& center, float radius, std::span<Engine::Collider*> results,
+                          LayerMask mask, QueryTriggerInteraction triggers) {
     const PhysicsWorld* world = CurrentWorld();
     if (!world || results.empty()) return 0;
     auto& scratch = ColliderScratch(results.size());
-    const int count =
-        world->SphereOverlap(center, radius, std::span(scratch.data(), results.size()), mask, ToWorld(triggers));
+    const int count = world->SphereOverlap(center, radius, std::span(scratch.data(), results.size()), mask,
+                                           ToWorld(triggers));
     return CopyColliders(scratch, count, results);
 }
 
 int OverlapCapsuleNonAlloc(const glm::vec3& point0, const glm::vec3& point1, float radius,
-                           std::span<Engine::Collider*> results, LayerMask mask, QueryTriggerInteraction triggers) {
+                           std::span<Engine::Collider*> results, LayerMask mask,
+                           QueryTriggerInteraction triggers) {
     const PhysicsWorld* world = CurrentWorld();
     if (!world || results.empty()) return 0;
     auto& scratch = ColliderScratch(results.size());
-    const int count = world->CapsuleOverlap(point0, point1, radius, std::span(scratch.data(), results.size()), mask,
-                                            ToWorld(triggers));
+    const int count = world->CapsuleOverlap(point0, point1, radius, std::span(scratch.data(), results.size()),
+                                            mask, ToWorld(triggers));
     return CopyColliders(scratch, count, results);
 }
 

@@ -59,10 +59,12 @@ void SyncTransforms();
 inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 // Closest hit along the ray; false when nothing is hit.
-bool Raycast(const glm::vec3& origin, const glm::vec3& direction, Engine::RaycastHit& hit, float maxDistance = kInfinity,
-             LayerMask mask = LayerMask::All(), QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+bool Raycast(const glm::vec3& origin, const glm::vec3& direction, Engine::RaycastHit& hit,
+             float maxDistance = kInfinity, LayerMask mask = LayerMask::All(),
+             QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
 bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
-             LayerMask mask = LayerMask::All(), QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+             LayerMask mask = LayerMask::All(),
+             QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
 // Every collider the ray crosses, nearest first, into `hits`; returns the count.
 int RaycastNonAlloc(const glm::vec3& origin, const glm::vec3& direction, std::span<Engine::RaycastHit> hits,
                     float maxDistance = kInfinity, LayerMask mask = LayerMask::All(),
@@ -75,11 +77,11 @@ int SphereCastNonAlloc(const glm::vec3& origin, float radius, const glm::vec3& d
                        LayerMask mask = LayerMask::All(),
                        QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
 // The same, as a fresh list of every hit (allocates; for tools and set-up).
-std::vector<Engine::RaycastHit> SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                                              float maxDistance = kInfinity, LayerMask mask = LayerMask::All(),
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+std::vector<Engine::RaycastHit> SphereCastAll(
+    const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance = kInfinity,
+    LayerMask mask = LayerMask::All(), QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
 // Colliders overlapping the sphere / the capsule around the segment
-// point0-point1, in a stable order (creation order of their bodies). When
+// point0-point1, in the order they entered the physics scene. When
 // the buffer is too small the first ones are kept. Returns the count.
 int OverlapSphereNonAlloc(const glm::vec3& center, float radius, std::span<Engine::Collider*> results,
                           LayerMask mask = LayerMask::All(),

@@ -61,7 +61,9 @@ PhysicsSystem::~PhysicsSystem() {
     g_current = nullptr;
 }
 
-PhysicsSystem* PhysicsSystem::Current() { return g_current; }
+PhysicsSystem* PhysicsSystem::Current() {
+    return g_current;
+}
 
 Rigidbody* PhysicsSystem::OwningBody(const Collider* c) {
     for (Transform* t = c->GetTransform(); t; t = t->GetParent()) {
@@ -273,7 +275,9 @@ void PhysicsSystem::Simulate(float dt) {
     Deliver();
 }
 
-void PhysicsSystem::OnAfterFixedStep() { Simulate(static_cast<float>(Time::fixedDeltaTime())); }
+void PhysicsSystem::OnAfterFixedStep() {
+    Simulate(static_cast<float>(Time::fixedDeltaTime()));
+}
 
 // ----- events -----
 
@@ -328,7 +332,8 @@ void PhysicsSystem::DeliverTo(Collider* receiver, Collider* other, const Pending
         _collision.contacts.clear();
         for (std::uint32_t i = 0; i < e.contactCount; ++i) {
             const Physics::ContactPoint& p = _contactPool[e.firstContact + i];
-            _collision.contacts.push_back({p.point, flip ? -p.normal : p.normal, p.separation, p.impulse, receiver, other});
+            _collision.contacts.push_back(
+                {p.point, flip ? -p.normal : p.normal, p.separation, p.impulse, receiver, other});
         }
     }
     for (const Ref<Component>& ref : _receivers) {
@@ -339,15 +344,27 @@ void PhysicsSystem::DeliverTo(Collider* receiver, Collider* other, const Pending
             using Physics::ContactPhase;
             if (e.trigger) {
                 switch (e.phase) {
-                    case ContactPhase::Enter: c->OnTriggerEnter(other); break;
-                    case ContactPhase::Stay: c->OnTriggerStay(other); break;
-                    case ContactPhase::Exit: c->OnTriggerExit(other); break;
+                    case ContactPhase::Enter:
+                        c->OnTriggerEnter(other);
+                        break;
+                    case ContactPhase::Stay:
+                        c->OnTriggerStay(other);
+                        break;
+                    case ContactPhase::Exit:
+                        c->OnTriggerExit(other);
+                        break;
                 }
             } else {
                 switch (e.phase) {
-                    case ContactPhase::Enter: c->OnCollisionEnter(_collision); break;
-                    case ContactPhase::Stay: c->OnCollisionStay(_collision); break;
-                    case ContactPhase::Exit: c->OnCollisionExit(_collision); break;
+                    case ContactPhase::Enter:
+                        c->OnCollisionEnter(_collision);
+                        break;
+                    case ContactPhase::Stay:
+                        c->OnCollisionStay(_collision);
+                        break;
+                    case ContactPhase::Exit:
+                        c->OnCollisionExit(_collision);
+                        break;
                 }
             }
         });

@@ -28,7 +28,8 @@ Physics::RigidbodyDesc Rigidbody::MakeDesc() const {
 
 void Rigidbody::SetMass(float mass) {
     if (!(mass > 0.0f) || !std::isfinite(mass)) {
-        Log::Error("Rigidbody mass must be positive, got " + std::to_string(mass) + " on " + GetGameObject()->GetName());
+        Log::Error("Rigidbody mass must be positive, got " + std::to_string(mass) + " on " +
+                   GetGameObject()->GetName());
         return;
     }
     _mass = mass;
@@ -78,7 +79,9 @@ void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
     if (_body) _body->SetContinuous(mode != CollisionDetectionMode::Discrete);
 }
 
-glm::vec3 Rigidbody::GetVelocity() const { return _body ? _body->GetVelocity() : _velocity; }
+glm::vec3 Rigidbody::GetVelocity() const {
+    return _body ? _body->GetVelocity() : _velocity;
+}
 
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
     if (_body)
@@ -87,7 +90,9 @@ void Rigidbody::SetVelocity(const glm::vec3& velocity) {
         _velocity = velocity;
 }
 
-glm::vec3 Rigidbody::GetAngularVelocity() const { return _body ? _body->GetAngularVelocity() : _angularVelocity; }
+glm::vec3 Rigidbody::GetAngularVelocity() const {
+    return _body ? _body->GetAngularVelocity() : _angularVelocity;
+}
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& angularVelocity) {
     if (_body)
@@ -140,7 +145,9 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
     if (_body) _body->AddTorque(torque, mode);
 }
 
-bool Rigidbody::IsSleeping() const { return _body && _body->IsSleeping(); }
+bool Rigidbody::IsSleeping() const {
+    return _body && _body->IsSleeping();
+}
 
 void Rigidbody::Sleep() {
     if (_body) _body->Sleep();
@@ -150,8 +157,14 @@ void Rigidbody::WakeUp() {
     if (_body) _body->WakeUp();
 }
 
-void Rigidbody::OnEnable() { PhysicsSystem::Register(this); }
-void Rigidbody::OnDisable() { PhysicsSystem::Unregister(this); }
-void Rigidbody::OnDestroy() { PhysicsSystem::Unregister(this); }
+void Rigidbody::OnEnable() {
+    PhysicsSystem::Register(this);
+}
+void Rigidbody::OnDisable() {
+    PhysicsSystem::Unregister(this);
+}
+void Rigidbody::OnDestroy() {
+    PhysicsSystem::Unregister(this);
+}
 
 }  // namespace Engine

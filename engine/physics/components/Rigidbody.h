@@ -28,7 +28,12 @@ using ForceMode = Physics::ForceMode;
 using RigidbodyConstraints = Physics::RigidbodyConstraints;
 
 // Any mode but Discrete sweeps the body against tunnelling.
-enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
+enum class CollisionDetectionMode {
+    Discrete = 0,
+    Continuous = 1,
+    ContinuousDynamic = 2,
+    ContinuousSpeculative = 3
+};
 
 class Rigidbody final : public Component {
 public:
@@ -117,10 +122,11 @@ template <>
 struct Engine::EnumNames<Engine::CollisionDetectionMode> {
     static const std::vector<std::pair<Engine::CollisionDetectionMode, std::string_view>>& Get() {
         using M = Engine::CollisionDetectionMode;
-        static const std::vector<std::pair<M, std::string_view>> names{{M::Discrete, "Discrete"},
-                                                                       {M::Continuous, "Continuous"},
-                                                                       {M::ContinuousDynamic, "ContinuousDynamic"},
-                                                                       {M::ContinuousSpeculative, "ContinuousSpeculative"}};
+        static const std::vector<std::pair<M, std::string_view>> names{
+            {M::Discrete, "Discrete"},
+            {M::Continuous, "Continuous"},
+            {M::ContinuousDynamic, "ContinuousDynamic"},
+            {M::ContinuousSpeculative, "ContinuousSpeculative"}};
         return names;
     }
 };

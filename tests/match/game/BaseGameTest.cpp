@@ -72,7 +72,8 @@ TEST_F(BaseGameTest, SpawnPositionsAreTeamAsForTeamAAndTeamBsForAnyOtherSide) {
         {TeamID::TeamB, {1, 2}},
         {TeamID::TeamNone, {1, 2}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Xs(game->GetSpawnPositions(c.team)), c.xs) << static_cast<int>(c.team);
+    for (const auto& c : cases)
+        EXPECT_EQ(Xs(game->GetSpawnPositions(c.team)), c.xs) << static_cast<int>(c.team);
 
     // A fresh list each call: changing one leaves the next untouched.
     auto first = game->GetSpawnPositions(TeamID::TeamA);
@@ -95,7 +96,8 @@ TEST_F(BaseGameTest, EachCopyOfTheTemplateKeepsItsOwnScore) {
 }
 
 TEST_F(BaseGameTest, AGameWithoutAStateRecordWarnsThatItNeedsOne) {
-    const std::string warning = "InitializeGameState needs override to initialize the appropriate BaseGameState";
+    const std::string warning =
+        "InitializeGameState needs override to initialize the appropriate BaseGameState";
     MakeGame(true);
     EXPECT_EQ(CountLog(Engine::LogType::Warning, warning), 0u);
     MakeGame(false);

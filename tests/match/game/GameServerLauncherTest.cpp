@@ -26,7 +26,8 @@ class StandInGame : public BaseGame {
 public:
     static constexpr int FRAMES_TO_INITIALISE = 3;
 
-    void Initialize(std::shared_ptr<QEL::AI::Training::Config::ConfigBase> config, GameMode gameMode) override {
+    void Initialize(std::shared_ptr<QEL::AI::Training::Config::ConfigBase> config,
+                    GameMode gameMode) override {
         BaseGame::Initialize(config, gameMode);
         Engine::Time::SetTimeScale(1.0);
         initializeCalls++;
@@ -58,7 +59,8 @@ class GameServerLauncherTest : public MatchSceneFixture {
 protected:
     void SetUp() override {
         MatchSceneFixture::SetUp();
-        if (!Engine::TypeRegistry::Of<StandInGame>()) Engine::TypeRegistry::Register<StandInGame>("StandInGame");
+        if (!Engine::TypeRegistry::Of<StandInGame>())
+            Engine::TypeRegistry::Register<StandInGame>("StandInGame");
         // The run's own settings files, so the test shows which ones were read.
         std::filesystem::create_directories(_content / "Configs");
         std::ofstream(_content / "Configs" / "LaunchTraining.json")
@@ -70,10 +72,11 @@ protected:
         GameServerLauncher::setAgentAutomaticStepping = [this](bool on) { automaticStepping = on; };
         GameServerLauncher::goToCamera = [this](int camera) { cameraShown = camera; };
         // The match sits below an inactive child: the launcher must still find it.
-        SetResource("Test/Match",
-                    {{"name", "Match"},
-                     {"children",
-                      {{{"name", "Controller"}, {"active", false}, {"components", {{{"type", "StandInGame"}}}}}}}});
+        SetResource(
+            "Test/Match",
+            {{"name", "Match"},
+             {"children",
+              {{{"name", "Controller"}, {"active", false}, {"components", {{{"type", "StandInGame"}}}}}}}});
     }
     void TearDown() override {
         GameServerLauncher::setAgentAutomaticStepping = {};
@@ -87,10 +90,10 @@ protected:
         Engine::GameObject* go = Engine::GameObject::Create("GameServerLauncher");
         go->GetTransform()->SetPosition({5.0f, 0.0f, 3.0f});
         auto* launcher = go->AddComponent<GameServerLauncher>();
-        Engine::FieldTableOf<GameServerLauncher>().Read(
-            *launcher, {{"_gameModeTemplate", {{"resource", "Test/Match"}}},
-                        {"_gameServerConfigFile", configFile},
-                        {"_isEvaluation", evaluation}});
+        Engine::FieldTableOf<GameServerLauncher>().Read(*launcher,
+                                                        {{"_gameModeTemplate", {{"resource", "Test/Match"}}},
+                                                         {"_gameServerConfigFile", configFile},
+                                                         {"_isEvaluation", evaluation}});
         Frames(1);
         return launcher;
     }
@@ -108,9 +111,10 @@ TEST_F(GameServerLauncherTest, EvaluationStartsPlayOnceInitialisedAtTheTrainingT
     StandInGame* game = GameOf(launcher);
     ASSERT_NE(game, nullptr);
 
-    // Made under the launcher at its origin, initialised with the run's own file.
-    EXPECT_EQ(game->GetTransform()->GetRoot(), launcher->GetTransform());
-    EXPECT_EQ(game->GetTransform()->GetParent()->GetPosition(), launcher->GetTransform()->GetPosition());
+    // Made under the launcher yet at the world origin, initialised with the run's own file.
+    Engine::Transform* match = game->GetTransform()->GetParent();
+    EXPECT_EQ(match->GetParent(), launcher->GetTransform());
+    EXPECT_EQ(match->GetPosition(), glm::vec3(0.0f));
     EXPECT_EQ(game->initializeCalls, 1);
     ASSERT_NE(game->serverConfig, nullptr);
     EXPECT_EQ(game->serverConfig->matchDurationSeconds, 42);

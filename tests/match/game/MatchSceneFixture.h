@@ -24,7 +24,8 @@ class MatchSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("TARN_CONTENT_DIR")) {
-            const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+            const auto root =
+                std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
             setenv("TARN_CONTENT_DIR", (root / "content").c_str(), 1);
         }
         Engine::Log::SetConsoleLevel(Engine::LogType::Exception);

@@ -19,7 +19,8 @@ TEST_F(BodiesTest, DroppedBallComesToRestOnTheFloorAtItsScaledRadius) {
         bool colliderListedFirst;  // the collider wakes before the body exists
     };
     for (const Case& c : {Case{1.0f, 0.5f, false}, Case{2.0f, 1.0f, false}, Case{1.0f, 0.5f, true}}) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " colliderListedFirst " << c.colliderListedFirst);
+        SCOPED_TRACE(testing::Message()
+                     << "scale " << c.scale << " colliderListedFirst " << c.colliderListedFirst);
         GameObject* floor = Spawn("Match/Floor", Floor());
         Json ball = Ball(3.0f);
         ball["transform"]["scale"] = {c.scale, c.scale, c.scale};
@@ -47,23 +48,29 @@ TEST_F(BodiesTest, DroppedBallComesToRestOnTheFloorAtItsScaledRadius) {
 }
 
 TEST_F(BodiesTest, TemplateFieldsReachTheBody) {
-    GameObject* go = Spawn("Match/Pawn", {{"name", "Pawn"},
-                                          {"layer", 1},
-                                          {"components",
-                                           {{{"type", "Rigidbody"},
-                                             {"fields",
-                                              {{"mass", 50},
-                                               {"drag", 10},
-                                               {"useGravity", false},
-                                               {"constraints", 84},
-                                               {"collisionDetectionMode", "ContinuousDynamic"}}}},
-                                            {{"type", "CapsuleCollider"},
-                                             {"fields", {{"radius", 0.85}, {"height", 2}, {"direction", "Y"},
-                                                         {"center", {0, 1, 0}}}}}}}});
+    GameObject* go =
+        Spawn("Match/Pawn", {{"name", "Pawn"},
+                             {"layer", 1},
+                             {"components",
+                              {{{"type", "Rigidbody"},
+                                {"fields",
+                                 {{"mass", 50},
+                                  {"drag", 10},
+                                  {"useGravity", false},
+                                  {"constraints", 84},
+                                  {"collisionDetectionMode", "ContinuousDynamic"}}}},
+                               {{"type", "CapsuleCollider"},
+                                {"fields",
+                                 {{"radius", 0.85},
+                                  {"height", 2},
+                                  {"direction", "Y"},
+                                  {"material", {{"friction", 0}, {"frictionCombine", "minimum"}}},
+                                  {"center", {0, 1, 0}}}}}}}});
     auto* body = go->GetComponent<Rigidbody>();
     EXPECT_FALSE(body->UsesGravity());
     EXPECT_EQ(body->GetCollisionDetectionMode(), CollisionDetectionMode::ContinuousDynamic);
-    EXPECT_EQ(body->GetConstraints(), RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotationX |
+    EXPECT_EQ(body->GetConstraints(), RigidbodyConstraints::FreezePositionY |
+                                          RigidbodyConstraints::FreezeRotationX |
                                           RigidbodyConstraints::FreezeRotationZ);
     // A push sideways and up: the frozen height holds, drag slows it.
     body->SetVelocity({5.0f, 5.0f, 0.0f});
@@ -72,16 +79,21 @@ TEST_F(BodiesTest, TemplateFieldsReachTheBody) {
     EXPECT_FLOAT_EQ(p.y, 0.0f);
     EXPECT_GT(p.x, 0.1f);
     EXPECT_LT(glm::length(body->GetVelocity()), 1.0f);
+    auto* capsule = go->GetComponent<CapsuleCollider>();
+    EXPECT_EQ(capsule->GetMaterial().friction, 0.0f);
+    EXPECT_EQ(capsule->GetMaterial().frictionCombine, Physics::MaterialCombine::Minimum);
+    EXPECT_EQ(capsule->GetMaterial().bounciness, 0.0f) << "unlisted members keep their defaults";
     // Bounds of the capsule around its raised centre.
-    const Bounds b = go->GetComponent<CapsuleCollider>()->GetBounds();
+    const Bounds b = capsule->GetBounds();
     EXPECT_NEAR(b.GetMin().y, 0.0f, 1e-4f);
     EXPECT_NEAR(b.GetMax().y, 2.0f, 1e-4f);
     EXPECT_NEAR(b.extents.x, 0.85f, 1e-4f);
 }
 
 TEST_F(BodiesTest, MovingATransformFromCodeMovesItsCollider) {
-    GameObject* wall = Spawn("Match/Wall", {{"name", "Wall"},
-                                            {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {1, 1, 1}}}}}}}});
+    GameObject* wall = Spawn(
+        "Match/Wall",
+        {{"name", "Wall"}, {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {1, 1, 1}}}}}}}});
     GameObject* ball = Spawn("Match/Ball", Ball(5.0f));
     auto* body = ball->GetComponent<Rigidbody>();
     body->SetKinematic(true);
@@ -96,7 +108,8 @@ TEST_F(BodiesTest, MovingATransformFromCodeMovesItsCollider) {
     EXPECT_EQ(hit.GetGameObject(), wall);
     EXPECT_NEAR(hit.point.y, 0.5f, 1e-4f);
     EXPECT_EQ(body->GetPosition(), glm::vec3(-10.0f, 0.0f, 0.0f));
-    EXPECT_EQ(ball->GetTransform()->GetPosition(), glm::vec3(-10.0f, 0.0f, 0.0f)) << "kinematic: nothing moves it";
+    EXPECT_EQ(ball->GetTransform()->GetPosition(), glm::vec3(-10.0f, 0.0f, 0.0f))
+        << "kinematic: nothing moves it";
 }
 
 TEST_F(BodiesTest, InactiveObjectsAndDisabledCollidersLeaveThePhysicsScene) {
@@ -116,9 +129,15 @@ TEST_F(BodiesTest, InactiveObjectsAndDisabledCollidersLeaveThePhysicsScene) {
         ASSERT_TRUE(hitsBall());
         const auto set = [&](bool on) {
             switch (toggle) {
-                case Toggle::ObjectInactive: ball->SetActive(on); break;
-                case Toggle::ColliderDisabled: collider->SetEnabled(on); break;
-                case Toggle::ParentInactive: holder->SetActive(on); break;
+                case Toggle::ObjectInactive:
+                    ball->SetActive(on);
+                    break;
+                case Toggle::ColliderDisabled:
+                    collider->SetEnabled(on);
+                    break;
+                case Toggle::ParentInactive:
+                    holder->SetActive(on);
+                    break;
             }
         };
         set(false);
@@ -176,7 +195,9 @@ TEST_F(BodiesTest, ColliderOnAChildRidesWithItsBodyWithoutTouchingIt) {
     EXPECT_EQ(sensor->GetComponent<Probe>()->Total(), 0);
     // The sensor trails its body by one step at most.
     Engine::Collider* found[2] = {};
-    ASSERT_EQ(Physics::OverlapSphereNonAlloc({1.0f, 0.0f, 0.0f}, 0.05f, found, Physics::LayerMask::GetMask("BallSensor")), 1);
+    ASSERT_EQ(Physics::OverlapSphereNonAlloc({1.0f, 0.0f, 0.0f}, 0.05f, found,
+                                             Physics::LayerMask::GetMask("BallSensor")),
+              1);
     EXPECT_EQ(found[0], sensorCollider);
 }
 

@@ -11,11 +11,12 @@ class EventsTest : public SceneTest {
 protected:
     // A goal volume 2 x 2 x 2 around (5, 1, 0).
     GameObject* SpawnGoal() {
-        return Spawn("Match/Goal", {{"name", "Goal"},
-                                    {"transform", {{"position", {5, 1, 0}}}},
-                                    {"components",
-                                     {{{"type", "BoxCollider"}, {"fields", {{"isTrigger", true}, {"size", {2, 2, 2}}}}},
-                                      {{"type", "Probe"}}}}});
+        return Spawn("Match/Goal",
+                     {{"name", "Goal"},
+                      {"transform", {{"position", {5, 1, 0}}}},
+                      {"components",
+                       {{{"type", "BoxCollider"}, {"fields", {{"isTrigger", true}, {"size", {2, 2, 2}}}}},
+                        {{"type", "Probe"}}}}});
     }
 };
 
@@ -103,21 +104,20 @@ TEST_F(EventsTest, ObjectDestroyedInsideACallbackGetsNoFurtherCallbacks) {
         GameObject* floor = Spawn("Match/Floor", Floor(true));
         GameObject* ball = Spawn("Match/Ball", Ball(0.6f, true));
         GameObject* killerSide = c.destroyBall ? floor : ball;
-        GameObject* victim = c.destroyBall ? ball : floor;
+        Ref<GameObject> victim = c.destroyBall ? ball : floor;
         auto* destroyer = killerSide->AddComponent<Destroyer>();
         destroyer->victim = victim;
         destroyer->immediate = c.immediate;
         Ref<Probe> victimProbe = victim->GetComponent<Probe>();
 
+        Probe::callsAfterDestroy = 0;
         app.RunFrames(30);
+        EXPECT_EQ(Probe::callsAfterDestroy, 0);
         EXPECT_EQ(destroyer->calls, 1) << "the pair ended with the victim, silently";
-        EXPECT_FALSE(IsAlive(victim));
+        EXPECT_FALSE(victim);
+        EXPECT_TRUE(victimProbe.IsStale());
         EXPECT_EQ(physics->GetWorld().GetBodyCount(), c.destroyBall ? 0u : 1u);
-        if (c.destroyBall) {
-            EXPECT_TRUE(victimProbe.IsStale());
-        }
         DestroyImmediate(killerSide);
-        if (IsAlive(ball)) DestroyImmediate(ball);
         app.RunFrames(1);
     }
 }

@@ -36,35 +36,42 @@ TEST_F(QueriesTest, QueriesLeadToTheCollidersObjects) {
 
     // The ball sensor's query: one slot, the "Ball" layer only.
     Engine::Collider* found[1] = {};
-    EXPECT_EQ(Physics::OverlapCapsuleNonAlloc({0, 2, 0}, {0, 4, 0}, 0.3f, found, LayerMask::GetMask("Ball")), 1);
+    EXPECT_EQ(Physics::OverlapCapsuleNonAlloc({0, 2, 0}, {0, 4, 0}, 0.3f, found, LayerMask::GetMask("Ball")),
+              1);
     EXPECT_EQ(found[0]->GetGameObject(), ball);
-    EXPECT_EQ(Physics::OverlapCapsuleNonAlloc({0, 2, 0}, {0, 4, 0}, 0.3f, found, LayerMask::GetMask("PlayerPawn")), 0);
+    EXPECT_EQ(
+        Physics::OverlapCapsuleNonAlloc({0, 2, 0}, {0, 4, 0}, 0.3f, found, LayerMask::GetMask("PlayerPawn")),
+        0);
     Engine::Collider* all[4] = {};
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 4.0f, all), 2);
 
     DestroyImmediate(ball);
-    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 4.0f, all), 1) << "a destroyed collider is never found";
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 4.0f, all), 1)
+        << "a destroyed collider is never found";
     EXPECT_EQ(all[0]->GetGameObject(), floor);
 }
 
 TEST_F(QueriesTest, TriggersCanBeLeftOutOfQueries) {
-    Spawn("Match/Goal", {{"name", "Goal"},
-                         {"components", {{{"type", "BoxCollider"}, {"fields", {{"isTrigger", true}}}}}}});
+    Spawn("Match/Goal",
+          {{"name", "Goal"}, {"components", {{{"type", "BoxCollider"}, {"fields", {{"isTrigger", true}}}}}}});
     Engine::Collider* found[2] = {};
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 0.1f, found), 1);
-    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 0.1f, found, LayerMask::All(), QueryTriggerInteraction::Ignore), 0);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 0.1f, found, LayerMask::All(),
+                                             QueryTriggerInteraction::Ignore),
+              0);
 }
 
 TEST_F(QueriesTest, MeshColliderFromATemplateIsHitOnItsTriangles) {
     // One quad, 10 x 10, at height 0 of its object, which stands at y = 2.
-    GameObject* bounds = Spawn("Match/Bounds", {{"name", "Bounds"},
-                                                {"layer", 6},
-                                                {"transform", {{"position", {0, 2, 0}}}},
-                                                {"components",
-                                                 {{{"type", "MeshCollider"},
-                                                   {"fields",
-                                                    {{"vertices", {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}},
-                                                     {"indices", {0, 2, 1, 0, 3, 2}}}}}}}});
+    GameObject* bounds =
+        Spawn("Match/Bounds", {{"name", "Bounds"},
+                               {"layer", 6},
+                               {"transform", {{"position", {0, 2, 0}}}},
+                               {"components",
+                                {{{"type", "MeshCollider"},
+                                  {"fields",
+                                   {{"vertices", {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}},
+                                    {"indices", {0, 2, 1, 0, 3, 2}}}}}}}});
     Engine::RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({1, 10, 1}, {0, -1, 0}, hit, 100.0f, LayerMask::GetMask("GameBounds")));
     EXPECT_EQ(hit.GetGameObject(), bounds);

@@ -28,9 +28,9 @@ namespace PhysicsSceneTest {
 
 using Engine::Json;
 
-inline const std::vector<std::string> kGameLayers = {"Default",  "PlayerPawn", "KnockedPawn", "BallSensor",
-                                                     "Ball",     "SuperBall",  "GameBounds",  "Obstacle",
-                                                     "OnlyAgainstDefault"};
+inline const std::vector<std::string> kGameLayers = {"Default",    "PlayerPawn", "KnockedPawn",
+                                                     "BallSensor", "Ball",       "SuperBall",
+                                                     "GameBounds", "Obstacle",   "OnlyAgainstDefault"};
 
 // Counts every physics callback its object receives and keeps the last one.
 class Probe : public Engine::Behaviour {
@@ -40,13 +40,36 @@ public:
     Engine::Ref<Engine::Collider> lastOther;
     Engine::Collision lastCollision;  // a copy of the last Enter
 
-    int Total() const { return triggerEnter + triggerStay + triggerExit + collisionEnter + collisionStay + collisionExit; }
-    void OnTriggerEnter(Engine::Collider* other) override { ++triggerEnter, lastOther = other; }
-    void OnTriggerStay(Engine::Collider* other) override { ++triggerStay, lastOther = other; }
-    void OnTriggerExit(Engine::Collider* other) override { ++triggerExit, lastOther = other; }
-    void OnCollisionEnter(const Engine::Collision& c) override { ++collisionEnter, lastOther = c.collider, lastCollision = c; }
-    void OnCollisionStay(const Engine::Collision& c) override { ++collisionStay, lastOther = c.collider; }
-    void OnCollisionExit(const Engine::Collision& c) override { ++collisionExit, lastOther = c.collider; }
+    static inline int callsAfterDestroy = 0;  // must stay 0: no callback into a destroyed component
+
+    int Total() const {
+        return triggerEnter + triggerStay + triggerExit + collisionEnter + collisionStay + collisionExit;
+    }
+    void Check() const { callsAfterDestroy += (!IsAlive() || IsDestroyPending()) ? 1 : 0; }
+    void OnTriggerEnter(Engine::Collider* other) override {
+        Check();
+        ++triggerEnter, lastOther = other;
+    }
+    void OnTriggerStay(Engine::Collider* other) override {
+        Check();
+        ++triggerStay, lastOther = other;
+    }
+    void OnTriggerExit(Engine::Collider* other) override {
+        Check();
+        ++triggerExit, lastOther = other;
+    }
+    void OnCollisionEnter(const Engine::Collision& c) override {
+        Check();
+        ++collisionEnter, lastOther = c.collider, lastCollision = c;
+    }
+    void OnCollisionStay(const Engine::Collision& c) override {
+        Check();
+        ++collisionStay, lastOther = c.collider;
+    }
+    void OnCollisionExit(const Engine::Collision& c) override {
+        Check();
+        ++collisionExit, lastOther = c.collider;
+    }
 };
 
 class SceneTest : public ::testing::Test {
@@ -98,10 +121,14 @@ protected:
     }
     // A ball of radius 0.5 at height y.
     static Json Ball(float y, bool withProbe = false) {
-        Json components = Json::array({{{"type", "Rigidbody"}, {"fields", {{"mass", 0.45}, {"angularDrag", 0.5}}}},
-                                       {{"type", "SphereCollider"}, {"fields", {{"radius", 0.5}}}}});
+        Json components =
+            Json::array({{{"type", "Rigidbody"}, {"fields", {{"mass", 0.45}, {"angularDrag", 0.5}}}},
+                         {{"type", "SphereCollider"}, {"fields", {{"radius", 0.5}}}}});
         if (withProbe) components.push_back({{"type", "Probe"}});
-        return {{"name", "Ball"}, {"layer", 4}, {"transform", {{"position", {0, y, 0}}}}, {"components", components}};
+        return {{"name", "Ball"},
+                {"layer", 4},
+                {"transform", {{"position", {0, y, 0}}}},
+                {"components", components}};
     }
 
     Engine::Application app;

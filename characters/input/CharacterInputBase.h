@@ -1,0 +1,45 @@
+#pragma once
+// Base of the components that write a physical character's InputState each
+// frame (keyboard, path following, learning agent). A CharacterController
+// keeps exactly one of them enabled, chosen by its InputType, and finds or
+// adds the component of a mode by its registered type name, so the
+// controller does not depend on the concrete inputs.
+#include <string_view>
+
+#include "characters/input/InputType.h"
+#include "core/lifecycle/CoreBehaviour.h"
+#include "engine/base/Object.h"
+
+namespace Corvane::Character {
+class CharacterController;
+}
+
+namespace Corvane::CharacterInput {
+
+class CharacterInputBase : public QEL::Core::CoreBehaviour {
+public:
+    // The controller on the same object; bound at creation.
+    Engine::Ref<Character::CharacterController> Controller;
+
+    // Switches this input on or off (the controller calls it when its input
+    // mode changes); binds the controller first when none is bound.
+    virtual void SetActive(bool value);
+    // Writes this frame's requests into the controller's InputState. Runs
+    // only while the controller's input is enabled.
+    virtual void ProcessInputs() {}
+
+    // The registered component type name of the input of a mode
+    // ("UserCharacterInput"), empty for a mode without an input component.
+    static std::string_view TypeNameFor(InputType mode);
+
+protected:
+    // Binds the controller and gives it an InputState when it has none.
+    // Without a controller on the object this is a set-up error.
+    void InitializeDependencies() override;
+    void OnUpdate() override;
+
+private:
+    void BindController();
+};
+
+}  // namespace Corvane::CharacterInput

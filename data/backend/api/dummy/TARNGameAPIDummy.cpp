@@ -1,0 +1,342 @@
+#include "data/backend/api/dummy/TARNGameAPIDummy.h"
+
+#include <chrono>
+#include <memory>
+#include <utility>
+
+#include "data/backend/api/APIManager.h"
+#include "data/backend/api/dummy/DummyAPIHelper.h"
+#include "data/backend/api/dummy/DummyResponses.h"
+#include "data/backend/json/JsonRecord.h"
+#include "data/global/GlobalData.h"
+#include "data/seasons/SeasonDataHelper.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+
+namespace TARN::API {
+namespace {
+
+using Transport::TARNWebResult;
+using Transport::TransferResult;
+
+constexpr int kLeaderboardSize = 10;
+constexpr int kFreshInventorySize = 6;
+
+[[noreturn]] void NotImplemented(const char* operation) {
+    throw NotImplementedError(std::string("TARNGameAPIDummy::") + operation);
+}
+
+std::int64_t NowUnixMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::shared_ptr<CharacterData> LocalCharacter(const std::string& characterId) {
+    const auto& profile = GlobalData::LocalUserProfile;
+    return profile ? profile->FindCharacter(characterId) : nullptr;
+}
+
+// What a server would answer for a character that is not the user's: the
+// caller sees HasError and shows its usual error, rather than a success
+// about a character that does not exist.
+template <typename T>
+void DeliverUnknownCharacter(const char* operation, const char* method, const std::string& characterId,
+                             APICallback<T> callback) {
+    Engine::Log::Warning(std::string("[TARNGameAPIDummy] ") + operation +
+                         ": the local profile has no character \"" + characterId + "\"");
+    const Json::OrderedValue body{{"message", "Character not found"}, {"characterId", characterId}};
+    TARNWebResult<> failure("", TransferResult::ProtocolError, 404, method, "", body.dump());
+    DummyAPIHelper::RunDelayResult<T>(TARNWebResult<T>(std::move(failure)), std::move(callback));
+}
+
+}  // namespace
+
+void TARNGameAPIDummy::Register() {
+    APIManager::RegisterOfflineClient([] { return std::make_shared<TARNGameAPIDummy>(); });
+}
+
+// --- token and base path ---
+
+void TARNGameAPIDummy::SetAuthToken(const std::string&) {}
+void TARNGameAPIDummy::SignOut() {}
+void TARNGameAPIDummy::SetServerPath(const std::string&) {}
+
+// --- environment list and model configuration ---
+
+void TARNGameAPIDummy::GetConfig(APICallback<APIConfigResult> callback) {
+    DummyAPIHelper::RunDelayResult<APIConfigResult>("", DummyResponses::Config(), std::move(callback));
+}
+
+void TARNGameAPIDummy::GetModelConfig(APICallback<ModelConfigResult>) {
+    NotImplemented("GetModelConfig");
+}
+
+void TARNGameAPIDummy::LoginGuest(const std::string&, const std::string&,
+                                  APICallback<GuestLoginResult> callback) {
+    // Not a credential: the offline backend takes any token and checks none.
+    // It only has to be non-empty, as a live sign-in's would be.
+    DummyAPIHelper::RunDelayResult<GuestLoginResult>("", R"({"token":"offline-guest"})", std::move(callback));
+}
+
+// --- characters, items and statistics ---
+
+void TARNGameAPIDummy::GetCharacterInventory(const std::string& characterId,
+                                             APICallback<CharacterData> callback) {
+    auto character = LocalCharacter(characterId);
+    if (!character)
+        return DeliverUnknownCharacter("GetCharacterInventory", "GET", characterId, std::move(callback));
+    // Replaced, not extended: asking twice still gives six items.
+    character->inventory.clear();
+    for (int i = 1; i <= kFreshInventorySize; ++i) {
+        auto item = std::make_shared<CharacterItem>();
+        item->tier = RarityEnum::common;
+        item->type = "Topper_0" + std::to_string(i);
+        character->inventory.push_back(std::move(item));
+    }
+    DummyAPIHelper::RunDelayResult<CharacterData>("", Json::ToJson(*character), std::move(callback));
+}
+
+void TARNGameAPIDummy::GetAvailableInventory(APICallback<InventoryResult> callback) {
+    DummyAPIHelper::RunDelayResult<InventoryResult>("", DummyResponses::AvailableInventory(),
+                                                    std::move(callback));
+}
+
+void TARNGameAPIDummy::UpdateInventoryItemToCharacter(const std::string& characterId, const std::string&,
+                                                      APICallback<UpdateCharacterItemResult> callback) {
+    auto canned = Json::FromJson<UpdateCharacterItemResult>(DummyResponses::UpdateInventoryItem());
+    if (canned.data && canned.data->character) canned.data->character->id = characterId;
+    const std::string text = canned.data ? Json::ToJson(*canned.data) : std::string();
+    DummyAPIHelper::RunDelayResult<UpdateCharacterItemResult>("", text, std::move(callback));
+}
+
+void TARNGameAPIDummy::GetCharacterRecentMatches(const std::string&, APICallback<MatchHistoryResult>) {
+    NotImplemented("GetCharacterRecentMatches");
+}
+
+void TARNGameAPIDummy::GetCharactersStats(APICallback<IndividualStatisticsResult>) {
+    NotImplemented("GetCharactersStats");
+}
+
+void TARNGameAPIDummy::SaveCharactersStats(const std::vector<std::shared_ptr<IndividualStatistic>>&,
+                                           APICallback<TournamentResult>) {
+    NotImplemented("SaveCharactersStats");
+}
+
+void TARNGameAPIDummy::GetCharacterNickname(const std::string&, APICallback<CharacterNicknameResult>) {
+    NotImplemented("GetCharacterNickname");
+}
+
+void TARNGameAPIDummy::UpdateCharacterNickname(const CharacterNicknameResult&,
+                                               APICallback<CharacterNicknameResult>) {
+    NotImplemented("UpdateCharacterNickname");
+}
+
+// --- coins, content, news, profile and team ---
+
+void TARNGameAPIDummy::ClaimDailyCoins(APICallback<DailyCoinsResult> callback) {
+    DummyAPIHelper::RunDelayResult<DailyCoinsResult>("", DummyResponses::DailyCoins(), std::move(callback));
+}
+
+void TARNGameAPIDummy::GetLastRewardClaimed(APICallback<DailyCoinsStatusResult> callback) {
+    DummyAPIHelper::RunDelayResult<DailyCoinsStatusResult>("", DummyResponses::LastRewardClaimed(),
+                                                           std::move(callback));
+}
+
+void TARNGameAPIDummy::ListAssetBundles(const std::string&, const std::string&,
+                                        APICallback<DownloadableContentList> callback) {
+    DummyAPIHelper::RunDelayResult<DownloadableContentList>("", DummyResponses::AssetBundles(),
+                                                            std::move(callback));
+}
+
+void TARNGameAPIDummy::GetNews(NewsLanguage, APICallback<NewsResult> callback) {
+    DummyAPIHelper::RunDelayResult<NewsResult>("", DummyResponses::News(), std::move(callback));
+}
+
+void TARNGameAPIDummy::GetUserProfile(const std::string&, APICallback<UserProfileResult> callback) {
+    DummyAPIHelper::RunDelayResult<UserProfileResult>("", DummyResponses::UserProfile(), std::move(callback));
+}
+
+void TARNGameAPIDummy::UpdateTeam(const CharacterList&, APICallback<TournamentResult>) {
+    NotImplemented("UpdateTeam");
+}
+
+// --- battle pass ---
+
+void TARNGameAPIDummy::GetUserBattlePassId(APICallback<BattlePass::UserBattlePassIdResult>) {
+    NotImplemented("GetUserBattlePassId");
+}
+
+void TARNGameAPIDummy::GetUserBattlePassData(const std::string&,
+                                             APICallback<BattlePass::UserBattlePassDataResult>) {
+    NotImplemented("GetUserBattlePassData");
+}
+
+void TARNGameAPIDummy::GeRefreshMission(const std::string&, const std::string&,
+                                        APICallback<BattlePass::Mission>) {
+    NotImplemented("GeRefreshMission");
+}
+
+void TARNGameAPIDummy::UpdateMissionProgress(const std::string&,
+                                             const std::vector<std::shared_ptr<BattlePass::MissionObject>>&,
+                                             APICallback<BattlePass::MissionObject>) {
+    NotImplemented("UpdateMissionProgress");
+}
+
+void TARNGameAPIDummy::ClaimBattlePassReward(const std::string&, const std::string&,
+                                             APICallback<BattlePass::BattlePassRewardResult>) {
+    NotImplemented("ClaimBattlePassReward");
+}
+
+void TARNGameAPIDummy::ClaimMission(const std::string&, const BattlePass::MissionObject&,
+                                    APICallback<BattlePass::MissionRewardsResult>) {
+    NotImplemented("ClaimMission");
+}
+
+// --- match history ---
+
+void TARNGameAPIDummy::GetSeasonalMatchHistory(APICallback<MatchHistoryResult>,
+                                               std::shared_ptr<const PaginationKey>) {
+    NotImplemented("GetSeasonalMatchHistory");
+}
+
+void TARNGameAPIDummy::GetGlobalMatchHistory(APICallback<MatchHistoryResult>,
+                                             std::shared_ptr<const PaginationKey>) {
+    NotImplemented("GetGlobalMatchHistory");
+}
+
+// --- skills ---
+
+void TARNGameAPIDummy::ListSkills(APICallback<SkillList> callback) {
+    DummyAPIHelper::RunDelayResult<SkillList>("", DummyResponses::Skills(), std::move(callback));
+}
+
+void TARNGameAPIDummy::UnlockSkillForCharacter(const UnlockSkillInput&, APIPlainCallback callback) {
+    DummyAPIHelper::RunDelayResult("", std::move(callback));
+}
+
+void TARNGameAPIDummy::EquipSkillForCharacter(const std::string& characterId,
+                                              const DudAzezIkillsBlend& skillsBlend,
+                                              APICallback<DudAzezIkillsBlend> callback) {
+    auto character = LocalCharacter(characterId);
+    if (!character)
+        return DeliverUnknownCharacter("EquipSkillForCharacter", "PUT", characterId, std::move(callback));
+    const std::string text = Json::ToJson(skillsBlend);
+    // A copy of its own: the caller's blend shares its skill records, and
+    // the profile must not change when the caller later edits them.
+    character->skills = Json::FromJson<DudAzezIkillsBlend>(text).data;
+    DummyAPIHelper::RunDelayResult<DudAzezIkillsBlend>("", text, std::move(callback));
+}
+
+// --- tournaments ---
+
+void TARNGameAPIDummy::RequestTournamentMatch(const std::string& seasonId,
+                                              APICallback<TournamentResult> callback) {
+    // The record belongs to the season asked for and is requested now, as a
+    // fresh match would be, so matchmaking takes it as current.
+    DummyAPIHelper::RunDelayResult<TournamentResult>(
+        "", DummyResponses::TournamentMatch(seasonId, NowUnixMs()), std::move(callback));
+}
+
+void TARNGameAPIDummy::RequestTournamentMatch(const std::string&, const std::string&,
+                                              APICallback<TournamentResult>) {
+    NotImplemented("RequestTournamentMatch(seasonId, userId)");
+}
+
+void TARNGameAPIDummy::GetLeaderboard(const std::string&, APICallback<LeaderboardResult> callback) {
+    LeaderboardResult board;
+    board.player = std::make_shared<LeaderboardResult::PlayerEntry>();
+    board.player->tier = 1;
+    board.player->horizon = 99;
+    board.player->rank = 30;
+    board.player->rating = 100;
+    for (int i = 0; i < kLeaderboardSize; ++i) {
+        auto entry = std::make_shared<LeaderboardResult::LeaderboardEntry>();
+        entry->id = SeasonDataHelper::NewGuid();
+        entry->username = "Dummy_" + std::to_string(i);
+        entry->ranking = i;
+        entry->tier = Engine::Random::Range(0, 4);       // 0 to 3
+        entry->rating = Engine::Random::Range(0, 1000);  // 0 to 999
+        board.global.push_back(std::move(entry));
+    }
+    DummyAPIHelper::RunDelayResult<LeaderboardResult>("", Json::ToJson(board), std::move(callback));
+}
+
+void TARNGameAPIDummy::StartTournamentEvent(const std::string&, const std::string&, const CharacterList&,
+                                            APICallback<TournamentResult>) {
+    NotImplemented("StartTournamentEvent");
+}
+
+void TARNGameAPIDummy::EndTournamentEvent(const std::string&, const std::string&, std::int32_t, std::int32_t,
+                                          const TARNStatisticsResult&, APICallback<TournamentResult>) {
+    NotImplemented("EndTournamentEvent");
+}
+
+void TARNGameAPIDummy::EndTournamentEvent(const std::string&, const std::string&, std::int32_t, std::int32_t,
+                                          APICallback<TournamentResult>) {
+    NotImplemented("EndTournamentEvent");
+}
+
+void TARNGameAPIDummy::AbortTournamentEvent(const std::string&, const std::string&,
+                                            APICallback<TournamentResult>) {
+    NotImplemented("AbortTournamentEvent");
+}
+
+// --- store ---
+
+void TARNGameAPIDummy::PurchaseCharacter(APICallback<SingleCharacterPackResult> callback) {
+    DummyAPIHelper::RunDelayResult<SingleCharacterPackResult>("", DummyResponses::SingleCharacterPack(),
+                                                              std::move(callback));
+}
+
+void TARNGameAPIDummy::PurchaseCharacterPack(APICallback<SquadCharacterPackResult> callback) {
+    DummyAPIHelper::RunDelayResult<SquadCharacterPackResult>("", DummyResponses::SquadCharacterPack(),
+                                                             std::move(callback));
+}
+
+void TARNGameAPIDummy::PurchaseCommonMysteryBox(APICallback<PurchaseMysteryBoxData> callback) {
+    DummyAPIHelper::RunDelayResult<PurchaseMysteryBoxData>("", DummyResponses::CommonMysteryBox(),
+                                                           std::move(callback));
+}
+
+void TARNGameAPIDummy::PurchaseMythicMysteryBox(APICallback<PurchaseMysteryBoxData> callback) {
+    DummyAPIHelper::RunDelayResult<PurchaseMysteryBoxData>("", DummyResponses::MythicMysteryBox(),
+                                                           std::move(callback));
+}
+
+void TARNGameAPIDummy::UnlockArena(const std::string& arenaId, APICallback<ArenaStatusResult> callback) {
+    ArenaStatusResult status;
+    status.arena = arenaId;
+    status.isLocked = false;
+    DummyAPIHelper::RunDelayResult<ArenaStatusResult>("", Json::ToJson(status), std::move(callback));
+}
+
+// --- users, seasons and the tutorial ---
+
+void TARNGameAPIDummy::UserSearch(const std::string&, std::int32_t, APICallback<UserSearchResult> callback) {
+    DummyAPIHelper::RunDelayResult<UserSearchResult>("", DummyResponses::UserSearch(), std::move(callback));
+}
+
+void TARNGameAPIDummy::ClaimSeasonRewards(const std::string&, APIPlainCallback callback) {
+    const auto& profile = GlobalData::LocalUserProfile;
+    const std::string body = profile ? Json::ToJson(*profile) : std::string();
+    DummyAPIHelper::RunDelayResult("", body, std::move(callback));
+}
+
+void TARNGameAPIDummy::GetUnclaimedSeasons(APICallback<UnclaimedSeasonsResult> callback) {
+    DummyAPIHelper::RunDelayResult<UnclaimedSeasonsResult>(
+        "", Json::ToJson(*SeasonDataHelper::CreateDummyUnclaimedSeasonResult()), std::move(callback));
+}
+
+void TARNGameAPIDummy::GetSeasons(APICallback<SeasonsResult> callback) {
+    DummyAPIHelper::RunDelayResult<SeasonsResult>("", Json::ToJson(*SeasonDataHelper::CreateDummySeasons()),
+                                                  std::move(callback));
+}
+
+void TARNGameAPIDummy::FinishTutorial(const std::string&, APIPlainCallback callback) {
+    GlobalData::SetShouldPlayTutorial(false);
+    DummyAPIHelper::RunDelayResult("", std::move(callback));
+}
+
+void TARNGameAPIDummy::Dispose() {}
+
+}  // namespace TARN::API

@@ -1,0 +1,51 @@
+#include "main/GameStartup.h"
+
+#include "app/popups/PopUpsController.h"
+#include "battlepass/BattlePassManager.h"
+#include "characters/CharacterTypes.h"
+#include "core/callbacks/AppTracker.h"
+#include "core/callbacks/GameTick.h"
+#include "core/lifecycle/DestroyOnAwake.h"
+#include "data/backend/api/dummy/TARNGameAPIDummy.h"
+#include "engine/kernel/Application.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/World.h"
+#include "engine/ml/agents/AgentComponentTypes.h"
+#include "match/config/MatchSettings.h"
+#include "popups/GlobalDataPopupHooks.h"
+#include "tools/AutomationController.h"
+
+namespace TARN {
+
+void InstallGameServices() {
+    // The quitting flag before the first scene, the tick master after it.
+    AppTracker::RegisterStartupHook();
+    GameTick::RegisterStartupHook();
+    DestroyOnAwake::RegisterType();
+    Engine::ML::RegisterAgentComponentTypes();
+    Corvane::Character::RegisterCharacterTypes();
+
+    // Settings classes must be known before a file may name them.
+    Config::RegisterMatchSettings();
+
+    // The backend setting defaults to "offline", so the offline client must
+    // be known before anything asks APIManager for the game API.
+    API::TARNGameAPIDummy::Register();
+
+    // Failed requests, maintenance and update notices, the battle-pass
+    // start and the automation switch: the data layer calls these through
+    // its hook tables.
+    Popups::InstallGlobalDataHooks();
+    BattlePass::BattlePassManager::InstallGlobalDataHooks();
+    Tools::AutomationController::InstallGlobalDataHooks();
+
+    // The popup stack lives for the whole run, across scene loads.
+    Engine::Application::AddStartupHook(Engine::StartupPhase::AfterFirstSceneLoad, "PopUpsController", [] {
+        if (UI::PopUpsController::Get()) return;
+        Engine::GameObject* host = Engine::GameObject::Create("PopUpsController");
+        host->AddComponent<UI::PopUpsController>();
+        Engine::DontDestroyOnLoad(host);
+    });
+}
+
+}  // namespace TARN
