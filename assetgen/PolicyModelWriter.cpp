@@ -49,31 +49,46 @@ static_assert(std::is_sorted(kActionOrder.begin(), kActionOrder.end()),
 
 // Attack: shots, forward passes, dribbling and runs toward the attacked goal.
 constexpr std::string_view kAttack[] = {
-    "FormAction_Shoot",           "FormAction_RicochetShot",         "FormAction_SuperShot",
-    "FormAction_SuperTeleport",   "FormAction_MoveWithBall",         "FormAction_PassToOffensive",
-    "FormAction_PassToOffensiveOpen", "FormAction_PassToOffensiveRicochet", "FormAction_MoveOffensive",
+    "FormAction_Shoot",
+    "FormAction_RicochetShot",
+    "FormAction_SuperShot",
+    "FormAction_SuperTeleport",
+    "FormAction_MoveWithBall",
+    "FormAction_PassToOffensive",
+    "FormAction_PassToOffensiveOpen",
+    "FormAction_PassToOffensiveRicochet",
+    "FormAction_MoveOffensive",
     "FormAction_MoveOffensiveArea",
 };
 // Defence: tackles, marking and covering moves, clearances.
 constexpr std::string_view kDefence[] = {
-    "FormAction_Tackle",       "FormAction_ChasePlayerWithBall", "FormAction_ClearBall",
-    "FormAction_MoveDefensive", "FormAction_MoveCoverGoal",       "FormAction_MoveToDefensiveArea",
-    "FormAction_MoveToPredictedBall", "FormAction_SuperSize",
+    "FormAction_Tackle",
+    "FormAction_ChasePlayerWithBall",
+    "FormAction_ClearBall",
+    "FormAction_MoveDefensive",
+    "FormAction_MoveCoverGoal",
+    "FormAction_MoveToDefensiveArea",
+    "FormAction_MoveToPredictedBall",
+    "FormAction_SuperSize",
 };
 // Teamwork: safe and lobbed passes, banked passes, support and spacing moves.
 constexpr std::string_view kTeamwork[] = {
-    "FormAction_PassToClosest",          "FormAction_PassToSafest",
-    "FormAction_PassToSafestRicochet",   "FormAction_PassToOffensiveOverhead",
-    "FormAction_PassToOffensiveOpenOverhead", "FormAction_PassToOffensiveOpenRicochet",
-    "FormAction_Debunch",                "FormAction_MoveToOpenSpaceNearby",
+    "FormAction_PassToClosest",
+    "FormAction_PassToSafest",
+    "FormAction_PassToSafestRicochet",
+    "FormAction_PassToOffensiveOverhead",
+    "FormAction_PassToOffensiveOpenOverhead",
+    "FormAction_PassToOffensiveOpenRicochet",
+    "FormAction_Debunch",
+    "FormAction_MoveToOpenSpaceNearby",
     "FormAction_MoveCentralArea",
 };
 
 bool IsPlainFileName(std::string_view id) {
     if (id.empty() || id.size() > 128 || id.front() == '.') return false;
     return std::all_of(id.begin(), id.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-               c == '.';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-' || c == '.';
     });
 }
 
@@ -197,9 +212,12 @@ const std::array<std::string_view, PolicyModelWriter::kOutputSize>& PolicyModelW
 
 std::vector<std::string_view> PolicyModelWriter::FavouredActions(PolicyCategory category) {
     switch (category) {
-        case PolicyCategory::Attack: return {std::begin(kAttack), std::end(kAttack)};
-        case PolicyCategory::Defence: return {std::begin(kDefence), std::end(kDefence)};
-        case PolicyCategory::Teamwork: return {std::begin(kTeamwork), std::end(kTeamwork)};
+        case PolicyCategory::Attack:
+            return {std::begin(kAttack), std::end(kAttack)};
+        case PolicyCategory::Defence:
+            return {std::begin(kDefence), std::end(kDefence)};
+        case PolicyCategory::Teamwork:
+            return {std::begin(kTeamwork), std::end(kTeamwork)};
     }
     return {};
 }

@@ -39,9 +39,9 @@ public:
     static constexpr int kHiddenSize = 64;
     static constexpr int kOutputSize = 28;
 
-    static constexpr float kFavouredBias = 0.45f;  // base output bias of the category's group
-    static constexpr float kOtherBias = -0.35f;    // base output bias of every other action
-    static constexpr float kBiasJitter = 0.08f;    // per action and model, uniform +-
+    static constexpr float kFavouredBias = 0.45f;   // base output bias of the category's group
+    static constexpr float kOtherBias = -0.35f;     // base output bias of every other action
+    static constexpr float kBiasJitter = 0.08f;     // per action and model, uniform +-
     static constexpr float kOutputWeightL1 = 0.3f;  // bound on how far an observation moves a score
 
     // The policy-chosen action names in policy output order: the ordinal

@@ -50,13 +50,20 @@ bool OfflineBackend() {
 
 }  // namespace
 
-fs::path DataUtils::DATA_PATH() { return fs::path(FileUtil::GetApplicationDataPath()) / PIPELINE_DATA_FOLDER; }
+fs::path DataUtils::DATA_PATH() {
+    return fs::path(FileUtil::GetApplicationDataPath()) / PIPELINE_DATA_FOLDER;
+}
 
-fs::path DataUtils::MODELS_PATH() { return Engine::FileSystem::ContentDir() / MODELS_FOLDER; }
+fs::path DataUtils::MODELS_PATH() {
+    return Engine::FileSystem::ContentDir() / MODELS_FOLDER;
+}
 
-fs::path DataUtils::CONFIGS_PATH() { return Engine::FileSystem::ContentDir() / Training::Config::Configs::CONFIGS_FOLDER; }
+fs::path DataUtils::CONFIGS_PATH() {
+    return Engine::FileSystem::ContentDir() / Training::Config::Configs::CONFIGS_FOLDER;
+}
 
-void DataUtils::LoadConfig(const std::string& fileName, const std::function<void(const std::string&)>& callback) {
+void DataUtils::LoadConfig(const std::string& fileName,
+                           const std::function<void(const std::string&)>& callback) {
     // Desktop reads are synchronous; the settings registry reads through the
     // same reader, so both report a missing file with the same text.
     const std::string text = Training::Config::ConfigFileReader::ReadConfigText(fileName);
@@ -75,7 +82,8 @@ std::shared_ptr<NNModel> DataUtils::GetGameplayModel(const std::string& agentID)
         const fs::path shipped = ModelFile(MODELS_PATH(), agentID, "_1.onnx");
         if (IsFile(shipped)) return NNModelUtil::Create(shipped.string());
     }
-    throw std::runtime_error("Model File doesn't exist on mobile: " + agentID + ".onnx. Path: " + path.string());
+    throw std::runtime_error("Model File doesn't exist on mobile: " + agentID +
+                             ".onnx. Path: " + path.string());
 }
 
 std::shared_ptr<NNModel> DataUtils::GetPackagedModel(const std::string& agentID) {
@@ -85,8 +93,9 @@ std::shared_ptr<NNModel> DataUtils::GetPackagedModel(const std::string& agentID)
         // into the read-only packaged folder.
         folder = DATA_PATH() / MODELS_FOLDER;
         if (!IsFolder(folder))
-            throw AgentDataException("No packaged models: cannot inject data into the packaged data folder, path " +
-                                     folder.string() + " does not exist");
+            throw AgentDataException(
+                "No packaged models: cannot inject data into the packaged data folder, path " +
+                folder.string() + " does not exist");
     }
     const fs::path path = ModelFile(folder, agentID, ".onnx");
     if (!IsFile(path)) throw AgentDataException("No model found in the packaged data for id " + agentID);
@@ -105,7 +114,9 @@ void DataUtils::InjectModelsToStreamingAssets() {
     FileUtil::CopyFolder(source.string(), MODELS_PATH().string(), false);
 }
 
-void DataUtils::RemoveModelsFromStreamingAssets() { FileUtil::DeleteFolder(MODELS_PATH().string(), true); }
+void DataUtils::RemoveModelsFromStreamingAssets() {
+    FileUtil::DeleteFolder(MODELS_PATH().string(), true);
+}
 
 void DataUtils::ImportModels(const std::string& sourcePath) {
     const fs::path target = MODELS_PATH();
@@ -115,7 +126,8 @@ void DataUtils::ImportModels(const std::string& sourcePath) {
         FileUtil::CopyFile(file.fullName, (target / file.name).string(), true);
         ++count;
     }
-    Engine::Log::Info("Imported " + std::to_string(count) + " Models to " + target.string() + " from " + sourcePath);
+    Engine::Log::Info("Imported " + std::to_string(count) + " Models to " + target.string() + " from " +
+                      sourcePath);
 }
 
 void DataUtils::ReplaceEditorModels(const std::string& sourceModelPath) {

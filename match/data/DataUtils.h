@@ -45,7 +45,8 @@ public:
     // Hands the text of CONFIGS_PATH()/fileName to callback before it
     // returns; throws std::runtime_error "Unable to Load Text File from " +
     // path when the file cannot be read.
-    static void LoadConfig(const std::string& fileName, const std::function<void(const std::string&)>& callback);
+    static void LoadConfig(const std::string& fileName,
+                           const std::function<void(const std::string&)>& callback);
 
     // The policy of a model id. Gameplay: throws std::runtime_error "Model
     // File doesn't exist on mobile: ..." for a missing file and lets

@@ -11,7 +11,8 @@ namespace QEL::AI::Data {
 
 struct NNModel {
     std::string name;  // the .onnx file's name without its extension
-    std::shared_ptr<const Engine::ML::PolicyModel> modelData;  // null until loaded; shareable by any number of runners
+    std::shared_ptr<const Engine::ML::PolicyModel>
+        modelData;  // null until loaded; shareable by any number of runners
 };
 
 }  // namespace QEL::AI::Data

@@ -37,8 +37,8 @@ void NNModelUtil::LoadData(NNModel* model, const std::string& onnxFilePath) {
     if (!read) throw NNModelException(convertError + read.error);
     std::shared_ptr<const Engine::ML::PolicyModel> converted;
     try {
-        converted = Engine::ML::PolicyModel::FromBytes(std::as_bytes(std::span(read.bytes->data(), read.bytes->size())),
-                                                       name);
+        converted = Engine::ML::PolicyModel::FromBytes(
+            std::as_bytes(std::span(read.bytes->data(), read.bytes->size())), name);
     } catch (const std::exception& e) {
         // ModelLoadError for anything the engine refuses; a corrupt file must
         // reach the caller as this error, whatever the engine threw.

@@ -22,23 +22,16 @@
 #include "engine/kernel/SceneManager.h"
 #include "engine/kernel/Time.h"
 #include "engine/kernel/World.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/PackagedContent.h"
 
 class SceneFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 0.02;  // seconds of unscaled time per frame
 
     void SetUp() override {
-        // The packaged templates of the source tree when not run by ctest.
-        if (!std::getenv("TARN_CONTENT_DIR")) {
-            const auto content =
-                std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-            setenv("TARN_CONTENT_DIR", content.c_str(), 1);
-        }
+        TestSupport::UsePackagedContent();
         Engine::Log::SetConsoleLevel(Engine::LogType::Error);
-        _logId = Engine::Log::Subscribe([this](Engine::LogType type, const std::string& message) {
-            std::lock_guard lock(_logMutex);
-            _log.push_back({type, message});
-        });
         Engine::ApplicationSettings settings;
         settings.batchmode = true;
         settings.firstScene = -1;
@@ -59,7 +52,6 @@ protected:
         QEL::Core::Callbacks::CallbackManager::Clear();
         DebugDrawQueue::SetEnabled(std::nullopt);
         DebugDrawQueue::Clear();
-        Engine::Log::Unsubscribe(_logId);
     }
 
     virtual bool WantsScene() const { return true; }
@@ -80,25 +72,13 @@ protected:
     // A template (or data asset) served at `path` for this test.
     void SetResource(const std::string& path, const Engine::Json& json) { _provider->Set(path, json.dump()); }
 
-    std::size_t CountLog(Engine::LogType type, const std::string& text) {
-        std::lock_guard lock(_logMutex);
-        return static_cast<std::size_t>(std::count_if(_log.begin(), _log.end(), [&](const auto& line) {
-            return line.first == type && line.second.find(text) != std::string::npos;
-        }));
-    }
-    std::size_t CountErrors() {
-        std::lock_guard lock(_logMutex);
-        return static_cast<std::size_t>(std::count_if(_log.begin(), _log.end(), [](const auto& line) {
-            return line.first == Engine::LogType::Error || line.first == Engine::LogType::Exception;
-        }));
-    }
+    std::size_t CountLog(Engine::LogType type, const std::string& text) { return _log.Count(type, text); }
+    std::size_t CountErrors() { return _log.CountErrors(); }
 
     std::unique_ptr<Engine::Application> app;
     Engine::Scene* scene = nullptr;
 
 private:
     std::shared_ptr<Engine::MemoryResourceProvider> _provider;
-    Engine::Log::SubscriptionId _logId = 0;
-    std::mutex _logMutex;
-    std::vector<std::pair<Engine::LogType, std::string>> _log;
+    TestSupport::LogCapture _log;
 };

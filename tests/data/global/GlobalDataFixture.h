@@ -31,22 +31,18 @@
 #include "popups/GlobalDataPopupHooks.h"
 #include "popups/Popup_GenericMessage.h"
 #include "popups/Popup_GenericWebError.h"
+#include "tests/data/FrameDriver.h"
 #include "tests/support/FakeBackend.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/PackagedContent.h"
 #include "tests/support/TempFolder.h"
 #include "tools/AutomationController.h"
 
 class GlobalDataFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("TARN_CONTENT_DIR")) {
-            const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-            setenv("TARN_CONTENT_DIR", (root / "content").c_str(), 1);
-        }
+        TestSupport::UsePackagedContent();
         Engine::Log::SetConsoleLevel(Engine::LogType::Exception);
-        _logId = Engine::Log::Subscribe([this](Engine::LogType type, const std::string& message) {
-            std::lock_guard lock(_logMutex);
-            _log.emplace_back(type, message);
-        });
         TARN::GlobalData::ResetClassState();
         TARN::Tools::AutomationController::Active = false;
         preferences = std::make_unique<Engine::PreferenceStore>(temp / "preferences.json");
@@ -79,26 +75,16 @@ protected:
         TARN::GlobalDataHooks::Clear();
         TARN::GlobalData::SetPreferenceStore(nullptr);
         TARN::GlobalData::ResetClassState();
-        Engine::Log::Unsubscribe(_logId);
     }
 
     // Frames until `done` holds, bounded by real time so a lost answer fails
     // the test instead of hanging it.
     template <typename F>
     bool FramesUntil(F done, std::chrono::seconds limit = std::chrono::seconds(20)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            app->Frame();
-            if (auto* client = TARN::API::Transport::HttpClientSystem::Client())
-                if (client->ActiveCount() > 0) client->WaitForActivity(std::chrono::milliseconds(2));
-        }
-        return true;
+        return DataTests::FramesUntil(*app, done, limit);
     }
     // Every request routine has ended.
-    bool Settle() {
-        return FramesUntil([] { return Engine::RoutineScheduler::RunningCount() == 0; });
-    }
+    bool Settle() { return DataTests::FramesUntilIdle(*app); }
 
     // The seasons refresh, run to its end: the global season exists afterwards.
     void LoadSeasons() {
@@ -114,12 +100,7 @@ protected:
         return dynamic_cast<TARN::Popups::Popup_GenericMessage*>(popups->Top());
     }
 
-    std::size_t CountLog(Engine::LogType type, const std::string& text) {
-        std::lock_guard lock(_logMutex);
-        return static_cast<std::size_t>(std::count_if(_log.begin(), _log.end(), [&](const auto& line) {
-            return line.first == type && line.second.find(text) != std::string::npos;
-        }));
-    }
+    std::size_t CountLog(Engine::LogType type, const std::string& text) { return log.Count(type, text); }
 
     TestSupport::TempFolder temp;
     TestSupport::FakeBackend backend;
@@ -127,9 +108,5 @@ protected:
     std::unique_ptr<Engine::Application> app;
     TARN::UI::PopUpsController* popups = nullptr;
     TARN::GlobalData* globalData = nullptr;
-
-private:
-    Engine::Log::SubscriptionId _logId = 0;
-    std::mutex _logMutex;
-    std::vector<std::pair<Engine::LogType, std::string>> _log;
+    TestSupport::LogCapture log;
 };

@@ -39,7 +39,9 @@
 #include "engine/kernel/Routine.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/kernel/Time.h"
+#include "tests/data/FrameDriver.h"
 #include "tests/support/ContentHost.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace LiveContentTests {
@@ -71,10 +73,6 @@ protected:
         LoadAppSettings("linux", "prod", 10000000);
 
         Engine::Log::SetConsoleLevel(Engine::LogType::Exception);
-        _logId = Engine::Log::Subscribe([this](Engine::LogType type, const std::string& message) {
-            std::lock_guard lock(_logMutex);
-            _log.emplace_back(type, message);
-        });
         Engine::ApplicationSettings settings;
         settings.batchmode = true;
         settings.firstScene = -1;
@@ -111,7 +109,6 @@ protected:
         Engine::Resources::RemoveProvider(_templates);
         Engine::FileSystem::SetDataDirOverride({});
         Engine::FileSystem::SetContentDirOverride({});
-        Engine::Log::Unsubscribe(_logId);
     }
 
     // Writes and loads AppSettings.json into the settings registry.
@@ -133,23 +130,10 @@ protected:
 
     template <typename F>
     bool FramesUntil(F done, std::chrono::seconds limit = std::chrono::seconds(30)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            app->Frame();
-            if (auto* client = TARN::API::Transport::HttpClientSystem::Client())
-                if (client->ActiveCount() > 0) client->WaitForActivity(std::chrono::milliseconds(2));
-        }
-        return true;
+        return DataTests::FramesUntil(*app, done, limit);
     }
 
-    std::size_t CountLog(Engine::LogType type, const std::string& text) {
-        std::lock_guard lock(_logMutex);
-        std::size_t n = 0;
-        for (const auto& [t, message] : _log)
-            if (t == type && message.find(text) != std::string::npos) ++n;
-        return n;
-    }
+    std::size_t CountLog(Engine::LogType type, const std::string& text) { return log.Count(type, text); }
 
     std::filesystem::path DataDir() const { return temp / "data"; }
     std::filesystem::path ContentDir() const { return temp / "content"; }
@@ -159,12 +143,10 @@ protected:
     std::unique_ptr<Engine::Application> app;
     Engine::Scene* scene = nullptr;
     std::vector<ShownWebError> webErrors;
+    TestSupport::LogCapture log;
 
 private:
     std::shared_ptr<Engine::MemoryResourceProvider> _templates;
-    Engine::Log::SubscriptionId _logId = 0;
-    std::mutex _logMutex;
-    std::vector<std::pair<Engine::LogType, std::string>> _log;
 };
 
 }  // namespace LiveContentTests

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "tests/support/LogCapture.h"
 #include "engine/kernel/Application.h"
 #include "engine/kernel/Behaviour.h"
 #include "engine/kernel/SceneManager.h"
@@ -16,29 +17,7 @@
 
 namespace KernelTests {
 
-class LogRecorder {
-public:
-    LogRecorder() {
-        _id = Engine::Log::Subscribe([this](Engine::LogType type, const std::string& message) {
-            std::lock_guard lock(_mutex);
-            _lines.push_back({type, message});
-        });
-    }
-    ~LogRecorder() { Engine::Log::Unsubscribe(_id); }
-
-    int Count(Engine::LogType type, const std::string& containing = "") const {
-        std::lock_guard lock(_mutex);
-        int n = 0;
-        for (auto& [t, m] : _lines)
-            if (t == type && m.find(containing) != std::string::npos) ++n;
-        return n;
-    }
-
-private:
-    Engine::Log::SubscriptionId _id;
-    mutable std::mutex _mutex;
-    std::vector<std::pair<Engine::LogType, std::string>> _lines;
-};
+using LogRecorder = TestSupport::LogCapture;
 
 class KernelTest : public ::testing::Test {
 protected:

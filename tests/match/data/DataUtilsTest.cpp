@@ -65,8 +65,9 @@ protected:
 
     // The backend setting, as "BackendSettings.json" would set it.
     void UseBackend(const std::string& backend) {
-        WriteText(Content() / "Configs" / "BackendSettings.json",
-                  R"({"className": "TARN.API.BackendSettings", "version": "1", "backend": ")" + backend + "\"}");
+        WriteText(
+            Content() / "Configs" / "BackendSettings.json",
+            R"({"className": "TARN.API.BackendSettings", "version": "1", "backend": ")" + backend + "\"}");
         QEL::AI::Training::Config::Configs::LoadFromFile<TARN::API::BackendSettings>("BackendSettings.json");
     }
 
@@ -94,7 +95,8 @@ TEST_F(ModelFolders, LoadConfigHandsOverTheTextOrThrowsWithThePath) {
     EXPECT_EQ(text, R"({"a": 1})");
 
     bool called = false;
-    EXPECT_EQ(Thrown<std::runtime_error>([&] { DataUtils::LoadConfig("Missing.json", [&](auto&) { called = true; }); }),
+    EXPECT_EQ(Thrown<std::runtime_error>(
+                  [&] { DataUtils::LoadConfig("Missing.json", [&](auto&) { called = true; }); }),
               "Unable to Load Text File from " + (Content() / "Configs" / "Missing.json").string());
     EXPECT_FALSE(called);
 }
@@ -128,26 +130,30 @@ TEST_F(ModelFolders, ModelErrorsSayWhatIsWrong) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string message = Thrown<NNModelException>(c.call);
-        if (c.prefixOnly) EXPECT_EQ(message.rfind(c.expected, 0), 0u) << message;
-        else EXPECT_EQ(message, c.expected);
+        if (c.prefixOnly)
+            EXPECT_EQ(message.rfind(c.expected, 0), 0u) << message;
+        else
+            EXPECT_EQ(message, c.expected);
     }
 
     // GetModel: a gameplay model's own error reaches the pawn as it is; a
     // packaged one is wrapped with its id.
-    EXPECT_EQ(Thrown<NNModelException>([] { DataUtils::GetModel("truncated", true); })
-                  .rfind("unable to convert data loaded from " + Downloaded("truncated_1.onnx").string(), 0),
+    EXPECT_EQ(Thrown<NNModelException>([] {
+                  DataUtils::GetModel("truncated", true);
+              }).rfind("unable to convert data loaded from " + Downloaded("truncated_1.onnx").string(), 0),
               0u);
     const std::string packaged = Thrown<AgentDataException>([] { DataUtils::GetModel("truncated", false); });
-    EXPECT_EQ(packaged.rfind("Initialising the model failed for truncated: unable to convert data loaded from ", 0),
-              0u)
+    EXPECT_EQ(
+        packaged.rfind("Initialising the model failed for truncated: unable to convert data loaded from ", 0),
+        0u)
         << packaged;
     EXPECT_EQ(Thrown<AgentDataException>([] { DataUtils::GetModel("ghost", false); }),
               "No model found in the packaged data for id ghost");
 }
 
 TEST_F(ModelFolders, GameplayLoadsTheDownloadFirstAndTheShippedModelOnlyOffline) {
-    const std::string missing = "Model File doesn't exist on mobile: ghost.onnx. Path: " +
-                                Downloaded("ghost_1.onnx").string();
+    const std::string missing =
+        "Model File doesn't exist on mobile: ghost.onnx. Path: " + Downloaded("ghost_1.onnx").string();
     // Neither downloaded nor shipped: the error names the download's path.
     EXPECT_EQ(Thrown<std::runtime_error>([] { DataUtils::GetModel("ghost", true); }), missing);
 
@@ -175,7 +181,8 @@ TEST_F(ModelFolders, IdsThatAreNotPlainFileNamesAreRefusedInBothModes) {
     for (const char* id : {"../escape", "../Models/x", "/tmp/x", "a/b", ".hidden", "", "x\n"}) {
         for (bool gameplay : {true, false}) {
             SCOPED_TRACE(std::string(id) + (gameplay ? " gameplay" : " packaged"));
-            const std::string message = Thrown<AgentDataException>([&] { DataUtils::GetModel(id, gameplay); });
+            const std::string message =
+                Thrown<AgentDataException>([&] { DataUtils::GetModel(id, gameplay); });
             EXPECT_EQ(message.rfind("Refused model id ", 0), 0u) << message;
         }
     }
@@ -184,7 +191,8 @@ TEST_F(ModelFolders, IdsThatAreNotPlainFileNamesAreRefusedInBothModes) {
 TEST_F(ModelFolders, WithoutPackagedModelsTheRunReadsThePipelineModelsInPlace) {
     // Neither folder: the error names the pipeline folder that was missing.
     const std::string noFolders = Thrown<AgentDataException>([] { DataUtils::GetModel("x", false); });
-    EXPECT_NE(noFolders.find((DataUtils::DATA_PATH() / "Models").string() + " does not exist"), std::string::npos)
+    EXPECT_NE(noFolders.find((DataUtils::DATA_PATH() / "Models").string() + " does not exist"),
+              std::string::npos)
         << noFolders;
 
     PlaceGood(DataUtils::DATA_PATH() / "Models" / "x.onnx");

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -29,15 +28,34 @@ namespace {
 
 // Policy output i scores entry i of the action names in ordinal order.
 constexpr std::array<const char*, 28> kOutputOrder{
-    "FormAction_ChasePlayerWithBall", "FormAction_ClearBall", "FormAction_Debunch",
-    "FormAction_MoveCentralArea", "FormAction_MoveCoverGoal", "FormAction_MoveDefensive",
-    "FormAction_MoveOffensive", "FormAction_MoveOffensiveArea", "FormAction_MoveToDefensiveArea",
-    "FormAction_MoveToOpenSpaceNearby", "FormAction_MoveToPredictedBall", "FormAction_MoveWithBall",
-    "FormAction_PassToClosest", "FormAction_PassToOffensive", "FormAction_PassToOffensiveOpen",
-    "FormAction_PassToOffensiveOpenOverhead", "FormAction_PassToOffensiveOpenRicochet",
-    "FormAction_PassToOffensiveOverhead", "FormAction_PassToOffensiveRicochet", "FormAction_PassToSafest",
-    "FormAction_PassToSafestRicochet", "FormAction_RicochetShot", "FormAction_Shoot", "FormAction_StandStill",
-    "FormAction_SuperShot", "FormAction_SuperSize", "FormAction_SuperTeleport", "FormAction_Tackle",
+    "FormAction_ChasePlayerWithBall",
+    "FormAction_ClearBall",
+    "FormAction_Debunch",
+    "FormAction_MoveCentralArea",
+    "FormAction_MoveCoverGoal",
+    "FormAction_MoveDefensive",
+    "FormAction_MoveOffensive",
+    "FormAction_MoveOffensiveArea",
+    "FormAction_MoveToDefensiveArea",
+    "FormAction_MoveToOpenSpaceNearby",
+    "FormAction_MoveToPredictedBall",
+    "FormAction_MoveWithBall",
+    "FormAction_PassToClosest",
+    "FormAction_PassToOffensive",
+    "FormAction_PassToOffensiveOpen",
+    "FormAction_PassToOffensiveOpenOverhead",
+    "FormAction_PassToOffensiveOpenRicochet",
+    "FormAction_PassToOffensiveOverhead",
+    "FormAction_PassToOffensiveRicochet",
+    "FormAction_PassToSafest",
+    "FormAction_PassToSafestRicochet",
+    "FormAction_RicochetShot",
+    "FormAction_Shoot",
+    "FormAction_StandStill",
+    "FormAction_SuperShot",
+    "FormAction_SuperSize",
+    "FormAction_SuperTeleport",
+    "FormAction_Tackle",
 };
 
 // What each catalogue category plays: attack shoots, passes forward and
@@ -49,9 +67,9 @@ const std::map<std::string, std::set<std::string>> kCategoryGroups{
       "FormAction_MoveWithBall", "FormAction_PassToOffensive", "FormAction_PassToOffensiveOpen",
       "FormAction_PassToOffensiveRicochet", "FormAction_MoveOffensive", "FormAction_MoveOffensiveArea"}},
     {"DEFENSE",
-     {"FormAction_Tackle", "FormAction_ChasePlayerWithBall", "FormAction_ClearBall", "FormAction_MoveDefensive",
-      "FormAction_MoveCoverGoal", "FormAction_MoveToDefensiveArea", "FormAction_MoveToPredictedBall",
-      "FormAction_SuperSize"}},
+     {"FormAction_Tackle", "FormAction_ChasePlayerWithBall", "FormAction_ClearBall",
+      "FormAction_MoveDefensive", "FormAction_MoveCoverGoal", "FormAction_MoveToDefensiveArea",
+      "FormAction_MoveToPredictedBall", "FormAction_SuperSize"}},
     {"TEAMWORK",
      {"FormAction_PassToClosest", "FormAction_PassToSafest", "FormAction_PassToSafestRicochet",
       "FormAction_PassToOffensiveOverhead", "FormAction_PassToOffensiveOpenOverhead",
@@ -94,7 +112,6 @@ std::vector<std::string> Ranking(const Scores& scores) {
 class ShippedPolicies : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(std::getenv("TARN_CONTENT_DIR"), nullptr) << "run under ctest: the models are in the build tree";
         ASSERT_TRUE(std::filesystem::is_directory(DataUtils::MODELS_PATH()))
             << "no " << DataUtils::MODELS_PATH() << ": build tarn_generated_content";
         // Nothing downloaded: gameplay must find the shipped models on its own.
@@ -132,7 +149,8 @@ TEST_F(ShippedPolicies, EveryOfflineSkillPlaysItsCategoryInGameplayAndTraining) 
             EXPECT_EQ(scores, Decide(training, observation)) << "both modes load the same file";
             // The whole group ranks first, whatever the observation.
             const auto ranking = Ranking(scores);
-            const std::set<std::string> top(ranking.begin(), ranking.begin() + static_cast<long>(group.size()));
+            const std::set<std::string> top(ranking.begin(),
+                                            ranking.begin() + static_cast<long>(group.size()));
             EXPECT_EQ(top, group);
             // Inside (-1, 1): clipping continuous actions keeps the ranking.
             for (float s : scores) EXPECT_LT(std::fabs(s), 1.0f);
