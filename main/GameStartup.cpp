@@ -6,7 +6,10 @@
 #include "core/callbacks/AppTracker.h"
 #include "core/callbacks/GameTick.h"
 #include "core/lifecycle/DestroyOnAwake.h"
+#include "core/config/Configs.h"
+#include "data/backend/api/BackendSettings.h"
 #include "data/backend/api/dummy/TARNGameAPIDummy.h"
+#include "engine/base/Log.h"
 #include "engine/kernel/Application.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/World.h"
@@ -31,6 +34,15 @@ void InstallGameServices() {
     // The backend setting defaults to "offline", so the offline client must
     // be known before anything asks APIManager for the game API.
     API::TARNGameAPIDummy::Register();
+    // Which backend to talk to is a packaged setting ("offline" unless the
+    // file says otherwise); a broken file is reported and the defaults hold.
+    Engine::Application::AddStartupHook(Engine::StartupPhase::BeforeFirstSceneLoad, "BackendSettings", [] {
+        try {
+            QEL::AI::Training::Config::Configs::LoadFromFile<API::BackendSettings>(API::BackendSettings::FILE_NAME);
+        } catch (const std::exception& e) {
+            Engine::Log::Error(std::string("Backend settings not loaded, using the defaults: ") + e.what());
+        }
+    });
 
     // Failed requests, maintenance and update notices, the battle-pass
     // start and the automation switch: the data layer calls these through

@@ -199,7 +199,7 @@ private:
     bool BeginKick(PlayerForm& requester);
     void Launch(const glm::vec3& kickVelocity);
     BallActionInfo MakeRecord(PlayerForm& kicker, float angle) const;
-    void StepPhysics(float dt);
+    void StepPhysics();  // the placement part of the physics step
     void RemoveListeners();
 
     Engine::Ref<Engine::Rigidbody> _rigidbody;
