@@ -14,7 +14,9 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/World.h"
 #include "engine/ml/agents/AgentComponentTypes.h"
+#include "engine/render/RenderComponents.h"
 #include "match/config/MatchSettings.h"
+#include "match/training/GameTrainingManager.h"
 #include "popups/GlobalDataPopupHooks.h"
 #include "tools/AutomationController.h"
 
@@ -26,10 +28,16 @@ void InstallGameServices() {
     GameTick::RegisterStartupHook();
     DestroyOnAwake::RegisterType();
     Engine::ML::RegisterAgentComponentTypes();
+    // Headless runs load the same templates, so renderer components are
+    // known in batch mode too (they just draw nothing).
+    Engine::RegisterRenderComponentTypes();
     Corvane::Character::RegisterCharacterTypes();
 
     // Settings classes must be known before a file may name them.
     Config::RegisterMatchSettings();
+    // The training manager decides whether a trainer is connected (and so
+    // the 2023 reseed); a training scene names it in its template.
+    QEL::AI::Training::GameTrainingManager::Install();
 
     // The backend setting defaults to "offline", so the offline client must
     // be known before anything asks APIManager for the game API.

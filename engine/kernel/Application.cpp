@@ -150,6 +150,7 @@ bool Application::Frame() {
     World::RunStarts();
     World::RunUpdate();
     RoutineScheduler::ResumeFrame();
+    ForSystems(_systems, [](ISystem* s) { s->OnBeforeLateUpdate(); });
     World::RunLateUpdate();
     ForSystems(_systems, [](ISystem* s) { s->OnRender(); });
     ForSystems(_systems, [](ISystem* s) { s->OnEndOfFrame(); });

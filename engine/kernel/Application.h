@@ -12,7 +12,8 @@
 //      FixedUpdate, AfterFixedStep systems (physics simulates and sends its
 //      callbacks here), then routines waiting for the fixed step
 //   5. Start of new components, Update
-//   6. routines (frame, time and condition waits)
+//   6. routines (frame, time and condition waits), then BeforeLateUpdate
+//      systems (animation poses, so LateUpdate can override bones)
 //   7. LateUpdate
 //   8. Render systems
 //   9. EndOfFrame systems, routines waiting for the end of the frame
@@ -39,6 +40,8 @@ public:
     virtual void OnFrameStart() {}
     virtual void OnBeforeFixedStep() {}
     virtual void OnAfterFixedStep() {}
+    // After Update and the frame's routines, before LateUpdate.
+    virtual void OnBeforeLateUpdate() {}
     virtual void OnRender() {}
     virtual void OnEndOfFrame() {}
     // The application is shutting down (after OnApplicationQuit).

@@ -9,7 +9,9 @@
 //
 // The match controller calls Initialize once the arena is set up; until then
 // the ball does nothing. Kicks asked by a pawn that does not hold the ball do
-// nothing.
+// nothing. A ball outside the arena's bounds box for more than 1 s (3 s while
+// it lies in a goal) goes back to the centre spot; the box spans floor to
+// dome, so a ball under the pitch or over the walls counts as out too.
 //
 // Parts of the match that come later reach the ball through `reports` (the
 // agents' rewards, the event log, the statistics, the actions' training
@@ -86,8 +88,8 @@ struct BallReports {
     // A pass reached the passer's side (the passer included).
     std::function<void(PlayerForm& passer, PlayerForm& receiver)> onPassReceived;
     // The training reward of the kicker's action for the outcome: the pass or
-    // shot action, or the move-with-ball action of a pawn that carried the
-    // ball into a goal (actionType "NULL" when it had none).
+    // shot action (its type name as recorded at the kick), or
+    // "FormAction_MoveWithBall" for a pawn that carried the ball into a goal.
     std::function<void(PlayerForm& form, const std::string& actionType, bool success)> onActionOutcome;
     // A trail starts (true) or stops (false).
     std::function<void(BallTrail trail, bool playing)> onTrail;

@@ -40,6 +40,7 @@
 
 namespace Engine {
 class Collider;
+class GameObject;
 }
 namespace TARN::Arenas {
 class Arena;
@@ -156,6 +157,7 @@ public:
     static void DescribeFields(auto& t) {
         QEL::AI::Game::BaseGame::DescribeFields(t);
         t.Field("_gameplaySettingsFile", &TARNGame::_gameplaySettingsFile)
+            .Field("_matchParts", &TARNGame::_matchParts)
             .Field("_arena", &TARNGame::_arena)
             .Field("_ball", &TARNGame::_ball)
             .Field("_teamA", &TARNGame::_teamA)
@@ -171,6 +173,11 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // Makes the templates of `_matchParts` under the match (once) and fills
+    // the references the template left unset from them: the arena, ball and
+    // team controllers found under the match, and the spawn points named
+    // "Spawn_A0".."Spawn_A3" and "Spawn_B0".."Spawn_B3".
+    void EnsureParts();
     // The steps after the gameplay settings have loaded.
     void CompleteInitialization();
     void InitializeGame();
@@ -190,6 +197,11 @@ private:
     static inline bool s_initialized = false;
 
     std::string _gameplaySettingsFile = DEFAULT_GAMEPLAY_SETTINGS_FILE;
+    // Templates made under the match when it wakes (the arena is its own
+    // template, shared with the tools), so the match template names them
+    // instead of copying them.
+    std::vector<Engine::Ref<Engine::GameObject>> _matchParts;
+    bool _partsMade = false;
     Engine::Ref<TARN::Arenas::Arena> _arena;
     Engine::Ref<TARN::BallLogic::Ball> _ball;
     Engine::Ref<TeamController> _teamA;

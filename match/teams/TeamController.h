@@ -165,10 +165,13 @@ private:
     // Makes the player at the spawner's pose under this team and switches the spawner off.
     Engine::GameObject* Spawn(QEL::AI::Player::QELPlayerSpawner& spawner);
     void ApplyIncentive(TeamIncentive incentive);
+    // Destroyed pawns leave activeDudAzezi (and so every list built from it).
+    void PruneDestroyedPawns();
     static void SortBy(std::vector<PlayerForm*>& list, ProximityTarget target);
 
     TeamID _side = TeamID::TeamNone;
-    Engine::Ref<PlayerForm> _kickerForm;  // the kicker of the last kick-off
+    Engine::Ref<PlayerForm> _kickerForm;          // the kicker of the last kick-off
+    std::vector<Engine::Ref<PlayerForm>> _pawns;  // handles to activeDudAzezi's pawns, same order
 };
 
 }  // namespace TARN::Teams

@@ -90,7 +90,7 @@ public:
     bool IsConnected() const { return _fd >= 0; }
     std::uint16_t Port() const { return _settings.port; }
 
-    // Sends the spec the first time this behaviour name is seen; true when
+    // Sends the behaviour description the first time this behaviour name is seen; true when
     // the trainer knows it (now or before).
     bool AnnounceBehavior(const BehaviorSpec& spec);
     // Sends one step and waits for the answer. For a step that is not done,

@@ -1,0 +1,27 @@
+#pragma once
+// A policy-chosen action: runs at the opponent who holds the ball and tries a
+// standing steal once the ball is in its sensor; a lost steal stuns it.
+// This build carries its designer fields; Begin and CustomExecutionRoutine
+// are where its behaviour goes, and until then it ends at once.
+#include "match/players/formactions/move/FormAction_Move_Base.h"
+
+namespace TARN::Player::Actions {
+
+class FormAction_ChasePlayerWithBall : public FormAction_Move_Base {
+public:
+    float _failTreshhold = 0.5f;  // spread of the steal test
+
+    // Run state of a copy.
+    bool _wasSuccessful = false;        // outcome of the steal attempt
+    Engine::Ref<PlayerForm> _target{};  // the ball holder being chased
+
+    static void DescribeFields(auto& t) {
+        FormAction_Move_Base::DescribeFields(t);
+        t.Field("_failTreshhold", &FormAction_ChasePlayerWithBall::_failTreshhold);
+    }
+
+protected:
+    void Begin() override;
+};
+
+}  // namespace TARN::Player::Actions

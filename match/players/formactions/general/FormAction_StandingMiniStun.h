@@ -1,0 +1,18 @@
+#pragma once
+// A state-controlled action: stands stunned for the pawn's stun time after a
+// lost steal or tackle.
+// This build carries its designer fields; Begin and CustomExecutionRoutine
+// are where its behaviour goes, and until then it ends at once.
+#include "match/players/formactions/FormAction_StateControlled.h"
+
+namespace TARN::Player::Actions {
+
+class FormAction_StandingMiniStun : public FormAction_StateControlled {
+public:
+    static void DescribeFields(auto& t) { FormAction_StateControlled::DescribeFields(t); }
+
+protected:
+    void Begin() override;
+};
+
+}  // namespace TARN::Player::Actions

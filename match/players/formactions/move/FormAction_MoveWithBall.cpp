@@ -1,0 +1,9 @@
+#include "match/players/formactions/move/FormAction_MoveWithBall.h"
+
+namespace TARN::Player::Actions {
+
+void FormAction_MoveWithBall::Begin() {
+    EndAsNotAvailableYet();
+}
+
+}  // namespace TARN::Player::Actions

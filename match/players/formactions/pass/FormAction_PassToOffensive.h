@@ -1,0 +1,18 @@
+#pragma once
+// A policy-chosen action: ground pass to the teammate nearest the opposite
+// goal.
+// This build carries its designer fields; Begin and CustomExecutionRoutine
+// are where its behaviour goes, and until then it ends at once.
+#include "match/players/formactions/pass/FormAction_LowPass_Base.h"
+
+namespace TARN::Player::Actions {
+
+class FormAction_PassToOffensive : public FormAction_LowPass_Base {
+public:
+    static void DescribeFields(auto& t) { FormAction_LowPass_Base::DescribeFields(t); }
+
+protected:
+    void Begin() override;
+};
+
+}  // namespace TARN::Player::Actions

@@ -1,0 +1,9 @@
+#include "match/players/formactions/shot/FormAction_Tackle.h"
+
+namespace TARN::Player::Actions {
+
+void FormAction_Tackle::Begin() {
+    EndAsNotAvailableYet();
+}
+
+}  // namespace TARN::Player::Actions
