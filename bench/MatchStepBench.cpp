@@ -54,7 +54,8 @@ void BM_MatchPhysicsStep(benchmark::State& state) {
     Engine::Log::SetConsoleLevel(Engine::LogType::Exception);
     Engine::Random::InitState(1);
     if (!Engine::TypeRegistry::Find("Arena")) TARN::Arenas::RegisterArenaTypes();
-    if (!Engine::TypeRegistry::Find("SimpleCharacterController")) Corvane::Character::RegisterCharacterTypes();
+    if (!Engine::TypeRegistry::Find("SimpleCharacterController"))
+        Corvane::Character::RegisterCharacterTypes();
     if (!Engine::TypeRegistry::Find("BallSensor"))
         Engine::TypeRegistry::Register<TARN::BallLogic::BallSensor>("BallSensor");
     Engine::Physics::Configure({{"Default", "PlayerPawn", "KnockedPawn", "BallSensor", "Ball", "SuperBall",

@@ -15,8 +15,7 @@
 #include "engine/kernel/World.h"
 #include "engine/ml/agents/AgentComponentTypes.h"
 #include "engine/render/RenderComponents.h"
-#include "match/config/MatchSettings.h"
-#include "match/training/GameTrainingManager.h"
+#include "match/MatchStartup.h"
 #include "popups/GlobalDataPopupHooks.h"
 #include "tools/AutomationController.h"
 
@@ -34,10 +33,12 @@ void InstallGameServices() {
     Corvane::Character::RegisterCharacterTypes();
 
     // Settings classes must be known before a file may name them.
-    Config::RegisterMatchSettings();
-    // The training manager decides whether a trainer is connected (and so
-    // the 2023 reseed); a training scene names it in its template.
-    QEL::AI::Training::GameTrainingManager::Install();
+    // Match types and settings classes must be known before a template or
+    // a file may name them; the training manager (which decides whether a
+    // trainer is connected) comes with them. The layer table is the one the
+    // match content is written against.
+    Game::RegisterMatchTypes();
+    Game::ConfigureMatchPhysics();
 
     // The backend setting defaults to "offline", so the offline client must
     // be known before anything asks APIManager for the game API.

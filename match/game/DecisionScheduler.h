@@ -21,7 +21,7 @@ class IScheduledAgent {
 public:
     virtual ~IScheduledAgent() = default;
 
-    float decisionDelta = 0.0f;         // scaled seconds since the last decision
+    float decisionDelta = 0.0f;          // scaled seconds since the last decision
     bool markedToForceDecision = false;  // decide at the next turn whatever the timer
 
     // Seconds between decisions (the brain configuration's interval).

@@ -22,7 +22,7 @@ struct Engine::EnumNames<TARN::Game::MatchOrientation> {
     static const std::vector<std::pair<TARN::Game::MatchOrientation, std::string_view>>& Get() {
         using O = TARN::Game::MatchOrientation;
         static const std::vector<std::pair<O, std::string_view>> names{{O::Standard, "Standard"},
-                                                                      {O::Flipped, "Flipped"}};
+                                                                       {O::Flipped, "Flipped"}};
         return names;
     }
 };

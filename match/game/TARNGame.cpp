@@ -62,9 +62,13 @@ std::string Fmt(std::string_view pattern, const Args&... args) {
     return out.str();
 }
 
-GameMode Mode() { return QEL::AI::Game::BaseGame::mode(); }
+GameMode Mode() {
+    return QEL::AI::Game::BaseGame::mode();
+}
 
-TARN::Audio::SoundManager* Sound() { return TARN::Audio::SoundManager::Instance(); }
+TARN::Audio::SoundManager* Sound() {
+    return TARN::Audio::SoundManager::Instance();
+}
 
 // A match works on its own copies of the line-up records, so what the match
 // changes in them (the tutorial's overrides, the training genomes) never
@@ -72,11 +76,12 @@ TARN::Audio::SoundManager* Sound() { return TARN::Audio::SoundManager::Instance(
 std::shared_ptr<CharacterData> CopyForMatch(const CharacterData& record) {
     auto copy = std::make_shared<CharacterData>(record);
     if (record.genome) copy->genome = std::make_shared<GenomeAttributes>(*record.genome);
-    copy->skills = std::make_shared<DudAzezIkillsBlend>(record.skills ? *record.skills : DudAzezIkillsBlend{});
-    copy->skills->skill1 = std::make_shared<DudAzezIkill>(
-        copy->skills->skill1 ? *copy->skills->skill1 : DudAzezIkill{});
-    copy->skills->skill2 = std::make_shared<DudAzezIkill>(
-        copy->skills->skill2 ? *copy->skills->skill2 : DudAzezIkill{});
+    copy->skills =
+        std::make_shared<DudAzezIkillsBlend>(record.skills ? *record.skills : DudAzezIkillsBlend{});
+    copy->skills->skill1 =
+        std::make_shared<DudAzezIkill>(copy->skills->skill1 ? *copy->skills->skill1 : DudAzezIkill{});
+    copy->skills->skill2 =
+        std::make_shared<DudAzezIkill>(copy->skills->skill2 ? *copy->skills->skill2 : DudAzezIkill{});
     return copy;
 }
 
@@ -86,10 +91,10 @@ std::vector<std::shared_ptr<CharacterData>> LineUpOf(const std::shared_ptr<UserP
         throw MatchSetupException(Fmt("No line-up for {}: its profile is missing from GlobalData", sideName));
     if (profile->team.size() < TARNGame::PAWNS_PER_TEAM)
         throw MatchSetupException(Fmt("The line-up of {} has {} players; a match needs {}", sideName,
-                                              profile->team.size(), TARNGame::PAWNS_PER_TEAM));
+                                      profile->team.size(), TARNGame::PAWNS_PER_TEAM));
     if (profile->team.size() > TARNGame::PAWNS_PER_TEAM)
         Engine::Log::Warning(Fmt("The line-up of {} has {} players; the first {} play", sideName,
-                                         profile->team.size(), TARNGame::PAWNS_PER_TEAM));
+                                 profile->team.size(), TARNGame::PAWNS_PER_TEAM));
     std::vector<std::shared_ptr<CharacterData>> lineUp;
     for (std::size_t i = 0; i < TARNGame::PAWNS_PER_TEAM; ++i) {
         if (!profile->team[i])
@@ -142,7 +147,8 @@ void TARNGame::EnsureParts() {
     }
     if (_teamASpawners.empty() && _teamBSpawners.empty()) {
         const auto spawners = match->GetComponentsInChildren<QEL::AI::Player::QELPlayerSpawner>(true);
-        for (auto [list, prefix] : {std::pair{&_teamASpawners, "Spawn_A"}, std::pair{&_teamBSpawners, "Spawn_B"}})
+        for (auto [list, prefix] :
+             {std::pair{&_teamASpawners, "Spawn_A"}, std::pair{&_teamBSpawners, "Spawn_B"}})
             for (int i = 0;; ++i) {
                 const std::string name = prefix + std::to_string(i);
                 auto it = std::find_if(spawners.begin(), spawners.end(),
@@ -178,16 +184,18 @@ void TARNGame::Initialize(std::shared_ptr<QEL::AI::Training::Config::ConfigBase>
     BaseGame::Initialize(config, gameMode);
     EnsureParts();
     if (gameMode == GameMode::Gameplay && !std::dynamic_pointer_cast<ConfigGameServer>(config))
-        throw InvalidEnumArgumentException("In GameServer Mode, launch setting should be a ConfigGameServer instance");
+        throw InvalidEnumArgumentException(
+            "In GameServer Mode, launch setting should be a ConfigGameServer instance");
     // Set-up errors the template can show before anything loads.
     if (!_arena || !_ball || !_teamA || !_teamB)
         throw MatchSetupException("The match template lacks its arena, ball or a team controller");
     for (const auto* spawners : {&_teamASpawners, &_teamBSpawners}) {
-        const auto live = std::count_if(spawners->begin(), spawners->end(), [](const auto& s) { return s.Get(); });
+        const auto live =
+            std::count_if(spawners->begin(), spawners->end(), [](const auto& s) { return s.Get(); });
         if (live < PAWNS_PER_TEAM)
             throw MatchSetupException(Fmt("The match template has {} spawn points for {}; a match needs {}",
-                                                  live, spawners == &_teamASpawners ? "team A" : "team B",
-                                                  PAWNS_PER_TEAM));
+                                          live, spawners == &_teamASpawners ? "team A" : "team B",
+                                          PAWNS_PER_TEAM));
     }
     _runConfig = std::move(config);
     Engine::Time::SetTimeScale(1.0);
@@ -207,8 +215,8 @@ void TARNGame::CompleteInitialization() {
         const auto server = std::dynamic_pointer_cast<ConfigGameServer>(_runConfig);
         // An evaluation run may be launched with another configuration; its
         // match then has the default length rather than none.
-        timeRemaining = totalDuration =
-            static_cast<float>(server ? server->matchDurationSeconds : ConfigGameServer{}.matchDurationSeconds);
+        timeRemaining = totalDuration = static_cast<float>(server ? server->matchDurationSeconds
+                                                                  : ConfigGameServer{}.matchDurationSeconds);
     }
 
     _arena->Initialize();
@@ -229,7 +237,8 @@ void TARNGame::CompleteInitialization() {
     s_initialized = true;
     onInitialized.Dispatch();
 
-    _events->onMatchFinished.AddListener(this, [] { BattlePassManager::UpdateMissionByType(MissionType::PlayedMatches); });
+    _events->onMatchFinished.AddListener(
+        this, [] { BattlePassManager::UpdateMissionByType(MissionType::PlayedMatches); });
     WireNotifications();
 }
 
@@ -249,8 +258,8 @@ void TARNGame::InitializeGame() {
     for (TeamController* team : {teamA(), teamB()})
         if (team->activeDudAzezi.size() != PAWNS_PER_TEAM)
             throw MatchSetupException(Fmt("{} has {} pawns; a match needs {}",
-                                                  team == teamA() ? "Team A" : "Team B",
-                                                  team->activeDudAzezi.size(), PAWNS_PER_TEAM));
+                                          team == teamA() ? "Team A" : "Team B", team->activeDudAzezi.size(),
+                                          PAWNS_PER_TEAM));
 
     UpdateActiveAgents();
 
@@ -284,7 +293,8 @@ std::vector<std::shared_ptr<CharacterData>> TARNGame::OverwriteOpponentProfileFo
     }
     // The two skills that are never drawn, then each record's first skill
     // while its second is drawn, so no record gets the same skill twice.
-    std::vector<std::string> exclusion{"993872cb-b372-44f0-be28-4a9a77ebdd95", "9171a3c7-51ff-4468-b43a-212d3cb49ad5"};
+    std::vector<std::string> exclusion{"993872cb-b372-44f0-be28-4a9a77ebdd95",
+                                       "9171a3c7-51ff-4468-b43a-212d3cb49ad5"};
     for (std::size_t i = 0; i < lineUp.size() && i < std::size(FIRST_SKILLS); ++i) {
         lineUp[i]->skills->skill1->id = FIRST_SKILLS[i];
         exclusion.push_back(FIRST_SKILLS[i]);
@@ -332,19 +342,21 @@ void TARNGame::WireNotifications() {
         const bool isTeamA = form->team && form->team->Side() == TeamID::TeamA;
         return {form->vidAdurConfig ? form->vidAdurConfig->id : "", isTeamA};
     };
-    NotificationEvents::OnGoalScored.AddListener([describe](const std::string& message, QEL::AI::Player::QELPlayer* player) {
-        const auto [id, isTeamA] = describe(player);
-        if (isTeamA) BattlePassManager::UpdateMissionByType(MissionType::ScoredGoals);
-        TARN::UI::NotificationController::DisplayGoal(message, id, isTeamA);
-    });
-    NotificationEvents::OnSuperShot.AddListener([describe](const std::string& message, QEL::AI::Player::QELPlayer* player) {
-        const auto [id, isTeamA] = describe(player);
-        if (isTeamA) BattlePassManager::UpdateMissionByType(MissionType::Supershoot);
-        TARN::UI::NotificationController::DisplayNotification(message, id, isTeamA);
-    });
-    for (NotificationEvent* event : {&NotificationEvents::OnShoot, &NotificationEvents::OnTackle,
-                                     &NotificationEvents::OnSuperSize, &NotificationEvents::OnRicochetShot,
-                                     &NotificationEvents::OnSuperTeleport})
+    NotificationEvents::OnGoalScored.AddListener(
+        [describe](const std::string& message, QEL::AI::Player::QELPlayer* player) {
+            const auto [id, isTeamA] = describe(player);
+            if (isTeamA) BattlePassManager::UpdateMissionByType(MissionType::ScoredGoals);
+            TARN::UI::NotificationController::DisplayGoal(message, id, isTeamA);
+        });
+    NotificationEvents::OnSuperShot.AddListener(
+        [describe](const std::string& message, QEL::AI::Player::QELPlayer* player) {
+            const auto [id, isTeamA] = describe(player);
+            if (isTeamA) BattlePassManager::UpdateMissionByType(MissionType::Supershoot);
+            TARN::UI::NotificationController::DisplayNotification(message, id, isTeamA);
+        });
+    for (NotificationEvent* event :
+         {&NotificationEvents::OnShoot, &NotificationEvents::OnTackle, &NotificationEvents::OnSuperSize,
+          &NotificationEvents::OnRicochetShot, &NotificationEvents::OnSuperTeleport})
         event->AddListener([describe](const std::string& message, QEL::AI::Player::QELPlayer* player) {
             const auto [id, isTeamA] = describe(player);
             TARN::UI::NotificationController::DisplayNotification(message, id, isTeamA);
@@ -370,9 +382,9 @@ void TARNGame::LogLineUp() const {
         const DudAzezIkillsBlend& skills = *form->vidAdurConfig->skills;
         // A skill the catalogue lacks shows its id with an empty name.
         text += Fmt("{}\n\tSkill 1: [{}] {} - {} \n\tSkill 2: [{}] {} - {}\n\tBlend: {}\n",
-                            form->GetGameObject()->GetName(), skills.skill1->level,
-                            GlobalData::GetSkillName(skills.skill1->id), skills.skill1->id, skills.skill2->level,
-                            GlobalData::GetSkillName(skills.skill2->id), skills.skill2->id, skills.blend);
+                    form->GetGameObject()->GetName(), skills.skill1->level,
+                    GlobalData::GetSkillName(skills.skill1->id), skills.skill1->id, skills.skill2->level,
+                    GlobalData::GetSkillName(skills.skill2->id), skills.skill2->id, skills.blend);
     }
     Engine::Log::Warning(text);
 }

@@ -41,7 +41,7 @@
 namespace Engine {
 class Collider;
 class GameObject;
-}
+}  // namespace Engine
 namespace TARN::Arenas {
 class Arena;
 }
@@ -146,7 +146,7 @@ public:
     GameEvents* events() const { return _events.Get(); }
     const DecisionScheduler& scheduler() const { return _scheduler; }
 
-    bool isMatchFinished = false;      // from FinishMatch until the next StartGame
+    bool isMatchFinished = false;          // from FinishMatch until the next StartGame
     std::vector<PlayerForm*> activeForms;  // team A's pawns in spawn order, then team B's
     // Each pawn's colliders, filled by the pawns as they initialise, so a hit
     // collider leads to its pawn.
@@ -214,7 +214,7 @@ private:
     bool _halfTimeTriggered = false;  // never cleared: one half time a match
     bool _whistleEndMatch = false;    // the end whistle has sounded
     MatchOrientation _orientation = MatchOrientation::Standard;
-    DecisionScheduler _scheduler;  // the agents and the round-robin cursor
+    DecisionScheduler _scheduler;     // the agents and the round-robin cursor
     std::uint64_t _goalListener = 0;  // on the arena's goal event
 };
 

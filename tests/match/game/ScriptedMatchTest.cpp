@@ -51,7 +51,8 @@ protected:
         if (!game) return record;
         auto* kicker = game->GetGameObject()->AddComponent<TARN::Testing::ScriptedKicker>();
         game->events()->onGoalScored.AddListener([&, game](TeamID scoring) {
-            record.goals.push_back({scoring, game->orientation(), game->ball()->GetTransform()->GetPosition().x});
+            record.goals.push_back(
+                {scoring, game->orientation(), game->ball()->GetTransform()->GetPosition().x});
         });
         game->events()->onHalfTime.AddListener([&] { ++record.halfTimes; });
         game->StartGame();

@@ -94,7 +94,8 @@ TEST_F(TARNGameTest, BadLineUpsFailAtSetUpWithAClearError) {
         {"no opponent", [] { TARN::GlobalData::CurrentOpponentProfile = nullptr; }, "team B"},
         {"three opponents", [] { TARN::GlobalData::CurrentOpponentProfile = Profile("opponent", "b", 3); },
          "has 3 players"},
-        {"empty place", [] { TARN::GlobalData::LocalUserProfile->team[2] = nullptr; }, "no player at place 2"},
+        {"empty place", [] { TARN::GlobalData::LocalUserProfile->team[2] = nullptr; },
+         "no player at place 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,7 +193,7 @@ TEST_F(TARNGameTest, GoalScoringSideKickOffAndOwnGoals) {
     game->StartGame();
 
     struct Case {
-        TeamID goal;      // whose goal the ball entered
+        TeamID goal;       // whose goal the ball entered
         TeamID lastTouch;  // TeamNone: nobody touched it yet
         TeamID scoring;
         const char* message;
@@ -231,9 +232,11 @@ TEST_F(TARNGameTest, HalfTimeSwapsEndsAndKeepsTheKickOffSide) {
     TARNGame* game = MakeMatch(GameMode::Evaluation, 10);
     ASSERT_NE(game, nullptr);
     game->StartGame();
-    PlayUntil(*game, [&] { return game->isPlayingAPoint() && game->isMatchRunning(); }, 10);
+    PlayUntil(
+        *game, [&] { return game->isPlayingAPoint() && game->isMatchRunning(); }, 10);
     TARN::Teams::TeamController* kicker = game->kickOffTeam();
-    PlayUntil(*game, [&] { return game->halfTimeTriggered(); }, 1000);
+    PlayUntil(
+        *game, [&] { return game->halfTimeTriggered(); }, 1000);
     ASSERT_TRUE(game->halfTimeTriggered());
     EXPECT_EQ(game->orientation(), MatchOrientation::Flipped);
     EXPECT_EQ(TARNGame::Orientation(), MatchOrientation::Flipped);
@@ -288,7 +291,8 @@ TEST_F(TARNGameTest, TheResultGoesIntoTheTournamentRecordWithItsMission) {
         game->State()->scoreTeamB = c.scoreB;
         // In the first half the clock passes half time on its way to the end.
         game->Debug_AutoFinishMatch();
-        PlayUntil(*game, [&] { return game->isMatchFinished; }, 20);
+        PlayUntil(
+            *game, [&] { return game->isMatchFinished; }, 20);
         ASSERT_TRUE(game->isMatchFinished);
         EXPECT_TRUE(game->halfTimeTriggered());
         EXPECT_EQ(Missions(MissionType::WonMatches), c.wonMissions);
@@ -345,8 +349,9 @@ TEST_F(TARNGameTest, TutorialLineUpsLeaveTheProfilesAsTheyWere) {
             EXPECT_EQ(record->skills->skill1->level, 0);
             EXPECT_EQ(record->skills->skill1->id, "");
         }
-    const char* firstSkills[] = {"a0e5c756-83dd-420e-a839-785e0d6cc676", "09244421-b92e-41da-afa3-b24ac4998aed",
-                                 "7afd612e-2dc2-4287-b587-f194580f7cc2", "e8ec8e45-aa44-4d2b-baaa-0f542dfc7280"};
+    const char* firstSkills[] = {
+        "a0e5c756-83dd-420e-a839-785e0d6cc676", "09244421-b92e-41da-afa3-b24ac4998aed",
+        "7afd612e-2dc2-4287-b587-f194580f7cc2", "e8ec8e45-aa44-4d2b-baaa-0f542dfc7280"};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const auto& user = *game->teamA()->activeDudAzezi[i]->vidAdurConfig;
@@ -367,7 +372,8 @@ TEST_F(TARNGameTest, TutorialLineUpsLeaveTheProfilesAsTheyWere) {
 // Records which pawn's brain each agent is, and its decisions.
 class BrainAgent : public TARN::Game::IScheduledAgent {
 public:
-    BrainAgent(int pawn, int brain, std::vector<std::pair<int, int>>* log) : _pawn(pawn), _brain(brain), _log(log) {}
+    BrainAgent(int pawn, int brain, std::vector<std::pair<int, int>>* log)
+        : _pawn(pawn), _brain(brain), _log(log) {}
     float DecisionInterval() const override { return 0.25f; }
     bool IsReadyToDecide() const override { return true; }
     void RunFullDecisionFlow() override { _log->emplace_back(_pawn, _brain); }

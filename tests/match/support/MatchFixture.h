@@ -14,12 +14,12 @@
 
 #include <glm/vec3.hpp>
 
+#include "characters/CharacterTypes.h"
 #include "core/config/Configs.h"
 #include "core/util/MathUtil.h"
 #include "data/backend/api/models/CharacterData.h"
 #include "data/backend/api/models/TournamentResult.h"
 #include "data/backend/api/models/UserProfileResult.h"
-#include "characters/CharacterTypes.h"
 #include "data/bundles/BundlesManager.h"
 #include "data/environment/ConfigApp.h"
 #include "data/global/GlobalData.h"
@@ -33,10 +33,10 @@
 #include "engine/kernel/World.h"
 #include "engine/physics/components/Physics.h"
 #include "engine/physics/components/PhysicsSystem.h"
-#include "match/config/ConfigGameServer.h"
-#include "match/config/ConfigTraining.h"
 #include "match/arena/ArenaTypes.h"
 #include "match/ball/BallSensor.h"
+#include "match/config/ConfigGameServer.h"
+#include "match/config/ConfigTraining.h"
 #include "match/events/NotificationEvents.h"
 #include "match/game/TARNGame.h"
 
@@ -52,14 +52,16 @@ protected:
 
     void SetUp() override {
         UseBuildContent();
-        Engine::Log::SetConsoleLevel(std::getenv("MATCH_LOG") ? Engine::LogType::Info : Engine::LogType::Exception);
+        Engine::Log::SetConsoleLevel(std::getenv("MATCH_LOG") ? Engine::LogType::Info
+                                                              : Engine::LogType::Exception);
         Engine::Random::InitState(seed);
         QEL::Core::Util::MathUtil::SetRandomSeed(static_cast<int>(seed));
         TARN::GlobalData::ResetClassState();
         TARNGame::seams = {};
         // The types that start-up registers in the game.
         if (!Engine::TypeRegistry::Find("Arena")) TARN::Arenas::RegisterArenaTypes();
-        if (!Engine::TypeRegistry::Find("SimpleCharacterController")) Corvane::Character::RegisterCharacterTypes();
+        if (!Engine::TypeRegistry::Find("SimpleCharacterController"))
+            Corvane::Character::RegisterCharacterTypes();
         if (!Engine::TypeRegistry::Find("BallSensor"))
             Engine::TypeRegistry::Register<TARN::BallLogic::BallSensor>("BallSensor");
         Engine::Physics::Configure({LAYERS, {}, glm::vec3(0.0f, -9.81f, 0.0f)});
@@ -93,7 +95,8 @@ protected:
         Engine::Time::SetTimeScale(1.0);
     }
 
-    static std::shared_ptr<TARN::UserProfileResult> Profile(const std::string& name, const std::string& idPrefix,
+    static std::shared_ptr<TARN::UserProfileResult> Profile(const std::string& name,
+                                                            const std::string& idPrefix,
                                                             int players = TARNGame::PAWNS_PER_TEAM) {
         auto profile = std::make_shared<TARN::UserProfileResult>();
         profile->username = name;

@@ -7,8 +7,8 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include "engine/kernel/Transform.h"
 #include "core/config/Configs.h"
+#include "engine/kernel/Transform.h"
 #include "match/arena/Arena.h"
 #include "match/ball/Ball.h"
 #include "match/config/GameplaySettings.h"
@@ -44,7 +44,8 @@ glm::vec3 AimPoint(const TARNGame& game, const PlayerForm& shooter, float sign) 
 bool IsClear(const TARNGame& game, const PlayerForm& shooter, const glm::vec3& aim) {
     const glm::vec3 from = shooter.possessionBallPosition();
     for (const PlayerForm* other : game.activeForms)
-        if (other != &shooter && DistanceToSegment(other->GetTransform()->GetPosition(), from, aim) < CLEARANCE)
+        if (other != &shooter &&
+            DistanceToSegment(other->GetTransform()->GetPosition(), from, aim) < CLEARANCE)
             return false;
     return true;
 }
@@ -81,7 +82,9 @@ PlayerForm* ShooterFor(const TARNGame& game, const glm::vec3& point) {
 
 }  // namespace
 
-void ScriptedKicker::Start() { StartCoroutine(Drive()); }
+void ScriptedKicker::Start() {
+    StartCoroutine(Drive());
+}
 
 Engine::Routine ScriptedKicker::Drive() {
     // After each physics step, where the form actions kick too: a pawn's
@@ -132,7 +135,8 @@ void ScriptedKicker::Step() {
     }
     _stillSteps = 0;
     // Carry the ball toward the attacked goal until it is within reach.
-    const glm::vec3 aim = ClearAim(*game, *holder).value_or(AimPoint(*game, *holder, shots % 2 ? 1.0f : -1.0f));
+    const glm::vec3 aim =
+        ClearAim(*game, *holder).value_or(AimPoint(*game, *holder, shots % 2 ? 1.0f : -1.0f));
     glm::vec3 toGoal = aim - holder->GetTransform()->GetPosition();
     toGoal.y = 0.0f;
     if (glm::length(toGoal) > SHOOT_RANGE && holder->blackboard) {
@@ -141,7 +145,8 @@ void ScriptedKicker::Step() {
     }
     if (holder->blackboard) holder->blackboard->expectedMoveDirection = glm::vec3(0.0f);
     _lastHolder = nullptr;
-    ShootAt(*ball, *holder, ClearAim(*game, *holder).value_or(AimPoint(*game, *holder, shots % 2 ? 1.0f : -1.0f)));
+    ShootAt(*ball, *holder,
+            ClearAim(*game, *holder).value_or(AimPoint(*game, *holder, shots % 2 ? 1.0f : -1.0f)));
     ++shots;
 }
 

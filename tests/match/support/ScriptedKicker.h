@@ -27,11 +27,11 @@ namespace TARN::Testing {
 
 class ScriptedKicker : public Engine::Behaviour {
 public:
-    static constexpr float STILL_SPEED = 2.0f;    // m/s: slower counts as lying still
-    static constexpr int STILL_STEPS = 10;        // physics steps lying still before a pawn takes it
-    static constexpr float AIM_OFFSET = 2.2f;     // m across the goal from its centre
-    static constexpr float SHOOT_RANGE = 10.0f;   // m: a holder farther from its aim carries the ball first
-    static constexpr int TRACE_PERIOD = 10;       // physics steps between trace samples
+    static constexpr float STILL_SPEED = 2.0f;   // m/s: slower counts as lying still
+    static constexpr int STILL_STEPS = 10;       // physics steps lying still before a pawn takes it
+    static constexpr float AIM_OFFSET = 2.2f;    // m across the goal from its centre
+    static constexpr float SHOOT_RANGE = 10.0f;  // m: a holder farther from its aim carries the ball first
+    static constexpr int TRACE_PERIOD = 10;      // physics steps between trace samples
 
     int kickOffs = 0;  // kick-offs taken
     int shots = 0;     // shots during play

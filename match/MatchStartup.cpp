@@ -1,0 +1,34 @@
+#include "match/MatchStartup.h"
+
+#include <glm/vec3.hpp>
+
+#include "engine/physics/components/Physics.h"
+#include "match/arena/ArenaTypes.h"
+#include "match/config/MatchSettings.h"
+#include "match/players/formactions/FormActionTypes.h"
+#include "match/training/GameTrainingManager.h"
+
+namespace TARN::Game {
+
+const std::vector<std::string>& MatchLayerNames() {
+    static const std::vector<std::string> names = {"Default",   "PlayerPawn", "KnockedPawn",
+                                                   "BallSensor", "Ball",       "SuperBall",
+                                                   "GameBounds", "Obstacle",   "OnlyAgainstDefault"};
+    return names;
+}
+
+void ConfigureMatchPhysics() {
+    Engine::Physics::Configure({MatchLayerNames(), {}, glm::vec3(0.0f, -9.81f, 0.0f)});
+}
+
+void RegisterMatchTypes() {
+    // The component types that register themselves in their own file are
+    // kept by linking the match library whole (see main/CMakeLists.txt);
+    // these are the registrations that need a call.
+    Arenas::RegisterArenaTypes();
+    Player::Actions::RegisterFormActionTypes();
+    Config::RegisterMatchSettings();
+    QEL::AI::Training::GameTrainingManager::Install();
+}
+
+}  // namespace TARN::Game
