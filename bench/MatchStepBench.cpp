@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "match/MatchStartup.h"
 #include "characters/CharacterTypes.h"
 #include "core/config/Configs.h"
 #include "data/backend/api/models/CharacterData.h"
@@ -58,10 +59,7 @@ void BM_MatchPhysicsStep(benchmark::State& state) {
         Corvane::Character::RegisterCharacterTypes();
     if (!Engine::TypeRegistry::Find("BallSensor"))
         Engine::TypeRegistry::Register<TARN::BallLogic::BallSensor>("BallSensor");
-    Engine::Physics::Configure({{"Default", "PlayerPawn", "KnockedPawn", "BallSensor", "Ball", "SuperBall",
-                                 "GameBounds", "Obstacle", "OnlyAgainstDefault"},
-                                {},
-                                glm::vec3(0.0f, -9.81f, 0.0f)});
+    TARN::Game::ConfigureMatchPhysics();
     Engine::ApplicationSettings settings;
     settings.batchmode = true;
     settings.firstScene = -1;

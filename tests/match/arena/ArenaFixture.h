@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "match/MatchStartup.h"
 #include "core/config/Configs.h"
 #include "core/util/MathUtil.h"
 #include "data/bundles/BundlesManager.h"
@@ -36,9 +37,6 @@ namespace ArenaTests {
 
 using Engine::Json;
 
-inline const std::vector<std::string> kLayers = {"Default",    "PlayerPawn", "KnockedPawn",
-                                                 "BallSensor", "Ball",       "SuperBall",
-                                                 "GameBounds", "Obstacle",   "OnlyAgainstDefault"};
 constexpr int kBallLayer = 4, kBoundsLayer = 6, kObstacleLayer = 7;
 
 inline Json Vec(float x, float y, float z) {
@@ -54,7 +52,7 @@ protected:
             std::lock_guard lock(_logMutex);
             _log.emplace_back(type, message);
         });
-        Engine::Physics::Configure({kLayers, {}, glm::vec3(0.0f, -9.81f, 0.0f)});
+        Engine::Physics::Configure({TARN::Game::MatchLayerNames(), {}, glm::vec3(0.0f, -9.81f, 0.0f)});
         Engine::Random::InitState(11);
         QEL::Core::Util::MathUtil::SetRandomSeed(11);
         TARN::GlobalData::ResetClassState();

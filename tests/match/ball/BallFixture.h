@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "match/MatchStartup.h"
 #include "core/config/Configs.h"
 #include "data/backend/api/models/CharacterData.h"
 #include "engine/kernel/GameObject.h"
@@ -42,9 +43,6 @@ using TARN::BallLogic::Ball;
 using TARN::Player::PlayerForm;
 using BallState = TARN::BallLogic::Ball::BallState;
 
-inline const std::vector<std::string> kLayers = {"Default",    "PlayerPawn", "KnockedPawn",
-                                                 "BallSensor", "Ball",       "SuperBall",
-                                                 "GameBounds", "Obstacle",   "OnlyAgainstDefault"};
 constexpr int kPawnLayer = 1, kSensorLayer = 3, kBallLayer = 4, kBoundsLayer = 6;
 constexpr float kBallRadius = 0.25f;
 
@@ -134,7 +132,7 @@ inline Json PawnTemplate() {
 class BallFixture : public MatchSceneFixture {
 protected:
     void SetUp() override {
-        Engine::Physics::Configure({kLayers, {{"BallSensor", "PlayerPawn"}}, glm::vec3(0.0f, -9.81f, 0.0f)});
+        Engine::Physics::Configure({TARN::Game::MatchLayerNames(), {{"BallSensor", "PlayerPawn"}}, glm::vec3(0.0f, -9.81f, 0.0f)});
         MatchSceneFixture::SetUp();
         physics = std::make_unique<Engine::PhysicsSystem>(app.get());
         QEL::AI::Training::Config::Configs::LoadFromFile<TARN::Config::GameplaySettings>("GameplaySettings.json");

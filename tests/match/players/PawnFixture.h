@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "match/MatchStartup.h"
 #include "core/config/Configs.h"
 #include "data/backend/api/models/CharacterData.h"
 #include "engine/kernel/GameObject.h"
@@ -38,9 +39,6 @@ using QEL::AI::Teams::TeamID;
 using TARN::Player::PlayerBlackboard;
 using TARN::Player::PlayerForm;
 
-inline const std::vector<std::string> kLayers = {"Default",    "PlayerPawn", "KnockedPawn",
-                                                 "BallSensor", "Ball",       "SuperBall",
-                                                 "GameBounds", "Obstacle",   "OnlyAgainstDefault"};
 constexpr int kBallLayer = 4, kBoundsLayer = 6;
 constexpr float kStep = 0.02f;     // s, the engine's default physics step
 constexpr float kRunSpeed = 5.0f;  // m/s, pinned
@@ -111,7 +109,7 @@ class PawnFixture : public MatchSceneFixture {
 protected:
     void SetUp() override {
         _savedSeams = PlayerForm::seams;  // tests fill slots of their own
-        Engine::Physics::Configure({kLayers, {{"BallSensor", "PlayerPawn"}}, glm::vec3(0.0f, -9.81f, 0.0f)});
+        Engine::Physics::Configure({TARN::Game::MatchLayerNames(), {{"BallSensor", "PlayerPawn"}}, glm::vec3(0.0f, -9.81f, 0.0f)});
         MatchSceneFixture::SetUp();
         physics = std::make_unique<Engine::PhysicsSystem>(app.get());
         using QEL::AI::Training::Config::Configs;

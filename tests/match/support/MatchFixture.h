@@ -14,6 +14,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "match/MatchStartup.h"
 #include "characters/CharacterTypes.h"
 #include "core/config/Configs.h"
 #include "core/util/MathUtil.h"
@@ -46,10 +47,7 @@ protected:
     using GameMode = QEL::AI::Game::GameMode;
 
     // The project's layer table, in the order the templates' layer numbers use.
-    static inline const std::vector<std::string> LAYERS = {"Default",    "PlayerPawn", "KnockedPawn",
-                                                           "BallSensor", "Ball",       "SuperBall",
-                                                           "GameBounds", "Obstacle",   "OnlyAgainstDefault"};
-
+    
     void SetUp() override {
         UseBuildContent();
         Engine::Log::SetConsoleLevel(std::getenv("MATCH_LOG") ? Engine::LogType::Info
@@ -64,7 +62,7 @@ protected:
             Corvane::Character::RegisterCharacterTypes();
         if (!Engine::TypeRegistry::Find("BallSensor"))
             Engine::TypeRegistry::Register<TARN::BallLogic::BallSensor>("BallSensor");
-        Engine::Physics::Configure({LAYERS, {}, glm::vec3(0.0f, -9.81f, 0.0f)});
+        Engine::Physics::Configure({TARN::Game::MatchLayerNames(), {}, glm::vec3(0.0f, -9.81f, 0.0f)});
 
         Engine::ApplicationSettings settings;
         settings.batchmode = true;
