@@ -21,14 +21,7 @@ Engine::Routine DrawFor(DebugShape shape, double duration) {
 
 DebugShape Make(DebugShapeKind kind, const glm::vec3& from, const glm::vec3& to, float radius,
                 const Engine::Color& color) {
-    DebugShape s;
-    s.kind = kind;
-    s.mode = DebugDrawMode::EditorOnly;
-    s.from = from;
-    s.to = to;
-    s.radius = radius;
-    s.color = color;
-    return s;
+    return DebugShape::Of(kind, DebugDrawMode::EditorOnly, from, to, radius, color);
 }
 
 }  // namespace

@@ -19,4 +19,17 @@ struct DebugShape {
     float radius = 0.0f;   // cylinder and sphere
     glm::vec3 size{0.0f};  // box edge lengths
     Engine::Color color;
+
+    // A line, cylinder or sphere request (boxes set `size` themselves).
+    static DebugShape Of(DebugShapeKind kind, DebugDrawMode mode, const glm::vec3& from, const glm::vec3& to,
+                         float radius, const Engine::Color& color) {
+        DebugShape s;
+        s.kind = kind;
+        s.mode = mode;
+        s.from = from;
+        s.to = to;
+        s.radius = radius;
+        s.color = color;
+        return s;
+    }
 };

@@ -11,14 +11,7 @@ bool Shows(const IDebugGizmoSource* form) {
 
 DebugShape Make(DebugShapeKind kind, const glm::vec3& from, const glm::vec3& to, float radius,
                 const Engine::Color& color) {
-    DebugShape s;
-    s.kind = kind;
-    s.mode = DebugDrawMode::InGame;
-    s.from = from;
-    s.to = to;
-    s.radius = radius;
-    s.color = color;
-    return s;
+    return DebugShape::Of(kind, DebugDrawMode::InGame, from, to, radius, color);
 }
 
 }  // namespace
