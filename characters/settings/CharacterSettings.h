@@ -14,6 +14,7 @@
 #include "engine/kernel/FieldTable.h"
 #include "engine/kernel/Transform.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/components/LayerMaskField.h"
 
 namespace Corvane::Characters::DudAzezi {
 class VidAdurMotionMap;  // the animator's action table
@@ -81,17 +82,12 @@ public:
             .Field("slopeStartAngle", &S::slopeStartAngle)
             .Field("slopeEndAngle", &S::slopeEndAngle)
             .Field("spherecastRadius", &S::spherecastRadius)
-            .Custom("groundLayers", &S::ReadLayerMask, &S::WriteLayerMask)
+            .Field("groundLayers", &S::groundLayers)
             .Field("jumpEnabled", &S::jumpEnabled)
             .Field("crouchEnabled", &S::crouchEnabled)
             .Field("colliderRadius", &S::colliderRadius)
             .Field("colliderHeight", &S::colliderHeight);
     }
-
-private:
-    // The mask is written as its bit value.
-    static void ReadLayerMask(CharacterSettings& s, const Engine::Json& json, Engine::ReadContext& ctx);
-    static Engine::Json WriteLayerMask(const CharacterSettings& s, Engine::WriteContext& ctx);
 };
 
 }  // namespace Corvane::Settings

@@ -55,7 +55,7 @@ public:
             .Field("jumpRepeatDelayTime", &S::jumpRepeatDelayTime)
             .Field("doubleJumpEnabled", &S::doubleJumpEnabled)
             .Field("doubleJumpPowerMlp", &S::doubleJumpPowerMlp)
-            .Custom("wallRunLayers", &S::ReadWallRunLayers, &S::WriteWallRunLayers)
+            .Field("wallRunLayers", &S::wallRunLayers)
             .Field("wallRunMaxLength", &S::wallRunMaxLength)
             .Field("wallRunMinMoveMag", &S::wallRunMinMoveMag)
             .Field("wallRunMinVelocityY", &S::wallRunMinVelocityY)
@@ -64,10 +64,6 @@ public:
             .Field("wallRunWeightSpeed", &S::wallRunWeightSpeed)
             .Field("crouchCapsuleScaleMlp", &S::crouchCapsuleScaleMlp);
     }
-
-private:
-    static void ReadWallRunLayers(IKCharacterSettings& s, const Engine::Json& json, Engine::ReadContext& ctx);
-    static Engine::Json WriteWallRunLayers(const IKCharacterSettings& s, Engine::WriteContext& ctx);
 };
 
 }  // namespace Corvane::Settings
