@@ -55,6 +55,7 @@ void BM_MatchPhysicsStep(benchmark::State& state) {
     Engine::Log::SetConsoleLevel(Engine::LogType::Exception);
     Engine::Random::InitState(1);
     if (!Engine::TypeRegistry::Find("Arena")) TARN::Arenas::RegisterArenaTypes();
+    TARN::Game::RegisterMatchTypes();
     if (!Engine::TypeRegistry::Find("SimpleCharacterController"))
         Corvane::Character::RegisterCharacterTypes();
     if (!Engine::TypeRegistry::Find("BallSensor"))

@@ -39,6 +39,7 @@ void InstallGameServices() {
     // match content is written against.
     Game::RegisterMatchTypes();
     Game::ConfigureMatchPhysics();
+    Game::InstallMatchSeams();
 
     // The backend setting defaults to "offline", so the offline client must
     // be known before anything asks APIManager for the game API.

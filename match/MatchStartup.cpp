@@ -5,7 +5,9 @@
 #include "engine/physics/components/Physics.h"
 #include "match/arena/ArenaTypes.h"
 #include "match/config/MatchSettings.h"
+#include "match/players/PlayerForm.h"
 #include "match/players/formactions/FormActionTypes.h"
+#include "match/players/formactions/FormActionsController.h"
 #include "match/training/GameTrainingManager.h"
 
 namespace TARN::Game {
@@ -29,6 +31,10 @@ void RegisterMatchTypes() {
     Player::Actions::RegisterFormActionTypes();
     Config::RegisterMatchSettings();
     QEL::AI::Training::GameTrainingManager::Install();
+}
+
+void InstallMatchSeams() {
+    Player::Actions::FormActionsController::InstallPawnSeams(Player::PlayerForm::seams);
 }
 
 }  // namespace TARN::Game

@@ -19,4 +19,9 @@ void ConfigureMatchPhysics();
 // actions, settings classes, the training manager). Harmless to repeat.
 void RegisterMatchTypes();
 
+// Connects the match parts that meet through the seams structs (the pawn's
+// form-action controller, ...). Call once at start-up, after
+// RegisterMatchTypes.
+void InstallMatchSeams();
+
 }  // namespace TARN::Game

@@ -16,12 +16,31 @@ glm::vec3 Transform::GetLocalEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     _localRotation = glm::quat(glm::radians(degrees));
+    MarkWorldDirty();
 }
 
-glm::mat4 Transform::GetLocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
-    return _parent ? _parent->GetLocalToWorldMatrix() * local : local;
+void Transform::MarkWorldDirty() {
+    if (_worldDirty) return;
+    _worldDirty = true;
+    for (Transform* child : _children) child->MarkWorldDirty();
+}
+
+void Transform::RefreshWorld() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                            glm::scale(glm::mat4(1.0f), _localScale);
+    if (_parent) {
+        _worldMatrix = _parent->GetLocalToWorldMatrix() * local;
+        _worldRotation = _parent->_worldRotation * _localRotation;
+    } else {
+        _worldMatrix = local;
+        _worldRotation = _localRotation;
+    }
+    _worldDirty = false;
+}
+
+const glm::mat4& Transform::GetLocalToWorldMatrix() const {
+    if (_worldDirty) RefreshWorld();
+    return _worldMatrix;
 }
 
 glm::mat4 Transform::GetWorldToLocalMatrix() const {
@@ -34,7 +53,8 @@ glm::vec3 Transform::GetPosition() const {
 }
 
 glm::quat Transform::GetRotation() const {
-    return _parent ? _parent->GetRotation() * _localRotation : _localRotation;
+    if (_worldDirty) RefreshWorld();
+    return _worldRotation;
 }
 
 glm::vec3 Transform::GetLossyScale() const {
@@ -43,10 +63,12 @@ glm::vec3 Transform::GetLossyScale() const {
 
 void Transform::SetPosition(const glm::vec3& p) {
     _localPosition = _parent ? glm::vec3(_parent->GetWorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+    MarkWorldDirty();
 }
 
 void Transform::SetRotation(const glm::quat& q) {
     _localRotation = glm::normalize(_parent ? glm::inverse(_parent->GetRotation()) * q : q);
+    MarkWorldDirty();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
@@ -152,6 +174,7 @@ void Transform::ResetLocal() {
     _localPosition = glm::vec3(0.0f);
     _localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     _localScale = glm::vec3(1.0f);
+    MarkWorldDirty();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -177,6 +200,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     go->_scene = nullptr;
     go->_template = false;
     _parent = parent;
+    MarkWorldDirty();
     if (parent) {
         parent->_children.push_back(this);
     } else {
@@ -194,6 +218,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _localScale = glm::vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
                                 parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
                                 parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+        MarkWorldDirty();
     }
     const bool nowDormant = World::IsDormant(go);
     if (wasDormant && !nowDormant) {

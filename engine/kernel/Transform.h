@@ -19,9 +19,18 @@ public:
     const glm::vec3& GetLocalPosition() const { return _localPosition; }
     const glm::quat& GetLocalRotation() const { return _localRotation; }
     const glm::vec3& GetLocalScale() const { return _localScale; }
-    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
-    void SetLocalRotation(const glm::quat& q) { _localRotation = glm::normalize(q); }
-    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        _localPosition = p;
+        MarkWorldDirty();
+    }
+    void SetLocalRotation(const glm::quat& q) {
+        _localRotation = glm::normalize(q);
+        MarkWorldDirty();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        _localScale = s;
+        MarkWorldDirty();
+    }
     glm::vec3 GetLocalEulerAngles() const;  // degrees
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -34,7 +43,7 @@ public:
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
     glm::vec3 GetEulerAngles() const;  // degrees
     void SetEulerAngles(const glm::vec3& degrees);
-    glm::mat4 GetLocalToWorldMatrix() const;
+    const glm::mat4& GetLocalToWorldMatrix() const;
     glm::mat4 GetWorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -72,11 +81,22 @@ private:
     friend class GameObject;
     friend class World;
 
+    // The world matrix and rotation are computed on first use and kept until
+    // this transform or an ancestor changes. A dirty transform always has
+    // dirty descendants (a clean one was computed from clean ancestors), so
+    // marking stops at the first child already dirty.
+    void MarkWorldDirty();
+    void RefreshWorld() const;
+
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+
+    mutable glm::mat4 _worldMatrix{1.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool _worldDirty = true;
 };
 
 }  // namespace Engine

@@ -80,6 +80,7 @@ GameObject* World::NewObject(std::string name, Transform* parent, Scene* scene, 
     g_objects.emplace(go, std::move(owned));
     if (parent) {
         go->_transform->_parent = parent;
+        go->_transform->MarkWorldDirty();
         parent->_children.push_back(go->_transform);
     } else {
         go->_template = dormant;
@@ -219,6 +220,7 @@ void World::DestroyObjectNow(GameObject* root) {
     if (t->_parent) {
         std::erase(t->_parent->_children, t);
         t->_parent = nullptr;
+        t->MarkWorldDirty();
     } else if (root->_scene) {
         std::erase(root->_scene->_roots, root);
         root->_scene = nullptr;

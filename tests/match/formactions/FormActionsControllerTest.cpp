@@ -58,7 +58,9 @@ protected:
         knockedDown.isEnabled = true;
         list.actions = {&a, &b, &knockedDown};
         form = MakePawn(TeamID::TeamA, {0, 0, 0});
-        controller = form->GetGameObject()->AddComponent<FormActionsController>();
+        // The pawn template carries the controller; the test swaps in its probes.
+        controller = form->GetGameObject()->GetComponent<FormActionsController>();
+        if (!controller) controller = form->GetGameObject()->AddComponent<FormActionsController>();
         controller->SetActionArchetypes(&list);
         controller->Initialize(*form);
         ClockLogBlackboard::recording = true;

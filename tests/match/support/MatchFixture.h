@@ -58,6 +58,7 @@ protected:
         TARNGame::seams = {};
         // The types that start-up registers in the game.
         if (!Engine::TypeRegistry::Find("Arena")) TARN::Arenas::RegisterArenaTypes();
+        TARN::Game::RegisterMatchTypes();
         if (!Engine::TypeRegistry::Find("SimpleCharacterController"))
             Corvane::Character::RegisterCharacterTypes();
         if (!Engine::TypeRegistry::Find("BallSensor"))
