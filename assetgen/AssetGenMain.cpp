@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "assetgen/BundlePacker.h"
+#include "assetgen/characters/ColorTableWriter.h"
+#include "assetgen/characters/PatternWriter.h"
 #include "assetgen/PolicyModelWriter.h"
+#include "assetgen/animation/CharacterClipWriter.h"
 
 namespace {
 
@@ -63,9 +66,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tarn_assetgen: %s\n", packer.Error().c_str());
         return 1;
     }
+    std::string characterError;
+    if (!TARN::AssetGen::WriteColorTable(out, characterError) ||
+        !TARN::AssetGen::WritePatterns(out, characterError)) {
+        std::fprintf(stderr, "tarn_assetgen: %s\n", characterError.c_str());
+        return 1;
+    }
     TARN::AssetGen::PolicyModelWriter models(std::filesystem::path(out) / "Models");
     if (!models.WriteAll(policies)) {
         std::fprintf(stderr, "tarn_assetgen: %s\n", models.Error().c_str());
+        return 1;
+    }
+    TARN::AssetGen::CharacterClipWriter clips(std::filesystem::path(out) / "Animations");
+    if (!clips.WriteAll()) {
+        std::fprintf(stderr, "tarn_assetgen: %s\n", clips.Error().c_str());
         return 1;
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assetgen/characters/RigBundleWriter.h"
 #include "engine/bundles/AssetBundleWriter.h"
 
 namespace TARN::AssetGen {
@@ -42,8 +43,16 @@ bool BundlePacker::WritePlaceholderBundle(const std::string& bundleName, const s
 }
 
 bool BundlePacker::WriteAll(const std::vector<std::string>& arenaSkinIds) {
-    for (const auto& fixed : kFixedBundles)
+    for (const auto& fixed : kFixedBundles) {
+        // The two rigs carry the generated character content.
+        const std::string bundle = fixed.bundle;
+        if (bundle == "tarn_rig_prefab" || bundle == "tarn_uirig_prefab") {
+            const RigBundleSpec spec{bundle, fixed.asset, fixed.object, bundle == "tarn_rig_prefab"};
+            if (!WriteRigBundle(_folder, spec, _error)) return false;
+            continue;
+        }
         if (!WritePlaceholderBundle(fixed.bundle, fixed.asset, fixed.object)) return false;
+    }
     for (const auto& id : arenaSkinIds) {
         const std::string name = kArenaPrefix + id;
         if (!WritePlaceholderBundle(name, name, "ArenaSkin_" + id)) return false;

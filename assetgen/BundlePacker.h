@@ -1,7 +1,8 @@
 #pragma once
 // Writes the asset bundles the game expects to find in its packaged
 // "Bundles" folder: the general bundle, the two character rigs and one skin
-// per arena. Until the character and match content is generated, each holds
+// per arena. The two rigs carry the generated character rigs
+// (assetgen/characters); the others, until their content is generated, hold
 // a single placeholder template with the name the game loads it by, so every
 // lookup of the game succeeds and yields an empty object tree.
 #include <filesystem>

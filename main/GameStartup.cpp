@@ -16,6 +16,9 @@
 #include "engine/ml/agents/AgentComponentTypes.h"
 #include "engine/render/RenderComponents.h"
 #include "match/MatchStartup.h"
+#include "match/eventlog/DockerStateTracker.h"
+#include "match/eventlog/MatchEventLog.h"
+#include "match/statistics/StatisticsInstall.h"
 #include "popups/GlobalDataPopupHooks.h"
 #include "tools/AutomationController.h"
 
@@ -40,6 +43,12 @@ void InstallGameServices() {
     Game::RegisterMatchTypes();
     Game::ConfigureMatchPhysics();
     Game::InstallMatchSeams();
+    // The end-of-match statistics record and the counters' report.
+    Scripts::Statistics::InstallMatchSeams();
+    // The event log of evaluation runs, and the mirror that ends a
+    // batch-mode run on the first logged error.
+    Scripts::MatchEventLog::Install();
+    Scripts::Misc::DockerStateTracker::RegisterStartupHook();
 
     // The backend setting defaults to "offline", so the offline client must
     // be known before anything asks APIManager for the game API.

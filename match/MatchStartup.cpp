@@ -4,11 +4,17 @@
 
 #include "engine/physics/components/Physics.h"
 #include "match/arena/ArenaTypes.h"
+#include "match/cameras/CamerasSystem.h"
+#include "match/brains/BrainSeams.h"
 #include "match/config/MatchSettings.h"
+#include "match/game/TARNGame.h"
+#include "match/influence/InfluenceMapSeams.h"
 #include "match/players/PlayerForm.h"
 #include "match/players/formactions/FormActionTypes.h"
 #include "match/players/formactions/FormActionsController.h"
 #include "match/training/GameTrainingManager.h"
+#include "match/vfx/PawnAvatarSeams.h"
+#include "match/vfx/VisualTypes.h"
 
 namespace TARN::Game {
 
@@ -31,10 +37,15 @@ void RegisterMatchTypes() {
     Player::Actions::RegisterFormActionTypes();
     Config::RegisterMatchSettings();
     QEL::AI::Training::GameTrainingManager::Install();
+    Visuals::RegisterVisualTypes();
 }
 
 void InstallMatchSeams() {
     Player::Actions::FormActionsController::InstallPawnSeams(Player::PlayerForm::seams);
+    CommonAI::InstallInfluenceMapSeams(TARNGame::seams, Player::PlayerForm::seams);
+    Visuals::InstallPawnAvatarSeams(Player::PlayerForm::seams);
+    Cameras::CamerasSystem::InstallSeams();
+    Brains::InstallMatchSeams();
 }
 
 }  // namespace TARN::Game

@@ -13,6 +13,8 @@ std::vector<std::pair<KeyCode, std::string_view>> BuildNames() {
         {K::Return, "Return"},
         {K::Escape, "Escape"},
         {K::Space, "Space"},
+        {K::KeypadMinus, "KeypadMinus"},
+        {K::KeypadPlus, "KeypadPlus"},
         {K::KeypadEnter, "KeypadEnter"},
         {K::UpArrow, "UpArrow"},
         {K::DownArrow, "DownArrow"},

@@ -25,7 +25,7 @@ enum class KeyCode : std::int32_t {
     Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Keypad0 = 256, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
-    KeypadEnter = 271,
+    KeypadMinus = 269, KeypadPlus = 270, KeypadEnter = 271,
     UpArrow = 273, DownArrow, RightArrow, LeftArrow,
     RightShift = 303, LeftShift, RightControl, LeftControl, RightAlt, LeftAlt,
 };

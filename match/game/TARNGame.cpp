@@ -28,6 +28,8 @@
 #include "match/events/NotificationEvents.h"
 #include "match/game/GameStateHolder.h"
 #include "match/players/PlayerForm.h"
+#include "match/statistics/GameStatisticsTracker.h"
+#include "match/statistics/MatchStatistics.h"
 #include "match/teams/TeamController.h"
 
 TARN_REGISTER_TYPE(TARN::Game::TARNGame, "TARNGame")
@@ -234,8 +236,13 @@ void TARNGame::CompleteInitialization() {
 
     InitializeGame();
 
+    statistics = std::make_shared<TARN::Scripts::Statistics::MatchStatistics>(
+        Mode(), State(), ball(), teamA()->activeDudAzezi, teamB()->activeDudAzezi, events());
+
     s_initialized = true;
     onInitialized.Dispatch();
+    if (auto* tracker = GetGameObject()->GetComponent<TARN::Scripts::Statistics::GameStatisticsTracker>())
+        tracker->Init();
 
     _events->onMatchFinished.AddListener(
         this, [] { BattlePassManager::UpdateMissionByType(MissionType::PlayedMatches); });
@@ -542,6 +549,26 @@ Engine::Routine TARNGame::InvokeMatchFinished(Engine::Ref<TARNGame> game, float 
     co_await Engine::WaitForSeconds{delay};
     if (TARNGame* g = game.Get()) g->_events->onMatchFinished.Invoke();
     if (seams.stopEventLog) seams.stopEventLog();
+}
+
+// ---------------------------------------------------------------- statistics
+
+TARN::Scripts::Statistics::StatisticResult TARNGame::GetTeamStatistic(
+    TARN::Scripts::Statistics::TeamAfterMatch statistic, TeamID side) {
+    Engine::Log::Info(Fmt("<color=green>Get Statistic [{}] from module [{} ({})]</color>",
+                          TARN::Scripts::Statistics::StatisticName(statistic), GetGameObject()->GetName(),
+                          "TARNGame"));
+    if (!Contains(statistic, _teamStatistics) || !statistics) return {};
+    return statistics->GetTeamStatistic(statistic, side);
+}
+
+TARN::Scripts::Statistics::StatisticResult TARNGame::GetIndividualStatistic(
+    const std::string& playerID, TARN::Scripts::Statistics::IndividualAfterMatch statistic, TeamID side) {
+    Engine::Log::Info(Fmt("<color=green>Get player [{}] statistic [{}] from module [{} ({})]</color>",
+                          playerID, TARN::Scripts::Statistics::StatisticName(statistic),
+                          GetGameObject()->GetName(), "TARNGame"));
+    if (!Contains(statistic, _individualStatistics) || !statistics) return {};
+    return statistics->GetIndividualStatistic(playerID, statistic, side);
 }
 
 TARNGame::TeamController* TARNGame::GetTeamByType(TeamID side) const {

@@ -37,6 +37,7 @@
 #include "match/game/MatchSeams.h"
 #include "match/game/TARNGameState.h"
 #include "match/game/TeamID.h"
+#include "match/statistics/IStatisticTracker.h"
 
 namespace Engine {
 class Collider;
@@ -57,6 +58,9 @@ class PlayerForm;
 namespace TARN {
 struct CharacterData;
 }
+namespace TARN::Scripts::Statistics {
+class MatchStatistics;
+}
 
 namespace TARN::Game {
 
@@ -69,7 +73,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class TARNGame : public QEL::AI::Game::BaseGame {
+class TARNGame : public QEL::AI::Game::BaseGame, public TARN::Scripts::Statistics::IStatisticTracker {
 public:
     using TeamID = QEL::AI::Teams::TeamID;
     using TeamController = TARN::Teams::TeamController;
@@ -154,6 +158,28 @@ public:
     float timeRemaining = 0.0f;  // s on the match clock
     float totalDuration = 0.0f;  // s, the match length
 
+    // --- statistics ---
+    // The counters of this match, from the end of the set-up on.
+    std::shared_ptr<TARN::Scripts::Statistics::MatchStatistics> statistics;
+    // The match answers the end-of-match record's statistics from its
+    // counters, pawns and ball: every team statistic but Clearances and
+    // every individual one but MatchResult; anything else is empty.
+    TARN::Scripts::Statistics::TeamAfterMatch TeamStatistics() const override { return _teamStatistics; }
+    void SetTeamStatistics(TARN::Scripts::Statistics::TeamAfterMatch value) override {
+        _teamStatistics = value;
+    }
+    TARN::Scripts::Statistics::IndividualAfterMatch IndividualStatistics() const override {
+        return _individualStatistics;
+    }
+    void SetIndividualStatistics(TARN::Scripts::Statistics::IndividualAfterMatch value) override {
+        _individualStatistics = value;
+    }
+    TARN::Scripts::Statistics::StatisticResult GetTeamStatistic(
+        TARN::Scripts::Statistics::TeamAfterMatch statistic, TeamID side) override;
+    TARN::Scripts::Statistics::StatisticResult GetIndividualStatistic(
+        const std::string& playerID, TARN::Scripts::Statistics::IndividualAfterMatch statistic,
+        TeamID side) override;
+
     static void DescribeFields(auto& t) {
         QEL::AI::Game::BaseGame::DescribeFields(t);
         t.Field("_gameplaySettingsFile", &TARNGame::_gameplaySettingsFile)
@@ -216,6 +242,10 @@ private:
     MatchOrientation _orientation = MatchOrientation::Standard;
     DecisionScheduler _scheduler;     // the agents and the round-robin cursor
     std::uint64_t _goalListener = 0;  // on the arena's goal event
+    // The statistics this tracker answers: every team flag but Clearances,
+    // every individual flag but MatchResult.
+    TARN::Scripts::Statistics::TeamAfterMatch _teamStatistics{223};
+    TARN::Scripts::Statistics::IndividualAfterMatch _individualStatistics{16383};
 };
 
 }  // namespace TARN::Game

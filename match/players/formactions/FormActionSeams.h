@@ -55,6 +55,33 @@ struct FormActionSeams {
     std::function<void(PlayerForm& receiver, float seconds)> markAsPassTarget;
     // Stores an action record (the event log adds the ball and every pawn).
     std::function<void(PlayerForm& form, const ActionRecord& record)> logActionRecord;
+
+    // --- pass actions ---
+    // The pawn's distances to the opponents, nearest first (its perception's
+    // list). Empty: the ground distances to the other side's pawns.
+    std::function<std::vector<float>(const PlayerForm& form)> opponentsDistances;
+
+    // --- general actions, shots, tackles and super powers ---
+    // The pawn's teammates nearest first (its perception's list). Empty: the
+    // team's other pawns by distance, ties in team order.
+    std::function<std::vector<PlayerForm*>(const PlayerForm& form)> teammatesByProximity;
+    // Which super powers the pawn's brain may use (shot, colossus,
+    // teleport). Empty: all three.
+    std::function<void(const PlayerForm& form, bool& superShot, bool& superColossus, bool& superTeleport)>
+        superPowersEnabled;
+    // The match statistics count a tackle at the ball holder, won or not.
+    std::function<void(PlayerForm& tackler, PlayerForm& tacklee, bool won)> registerTackle;
+    // The pawn's avatar grows (true) or shrinks back (false).
+    std::function<void(PlayerForm& form, bool grow)> resizeSkin;
+    // A mock skin's local rotation goes back to zero after a lunge.
+    std::function<void(PlayerForm& form)> resetMockSkinRotation;
+    // The teleport effect at a position.
+    std::function<void(PlayerForm& form, const glm::vec3& position)> showTeleport;
+    // A player's match: the kick-off camera has finished. Empty: true.
+    std::function<bool()> kickOffCameraFinished;
+    // A player's match: the head-up display is shown, and its countdown starts.
+    std::function<void()> showMatchHud;
+    std::function<void()> startCountdown;
 };
 
 }  // namespace TARN::Player::Actions

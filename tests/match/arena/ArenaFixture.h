@@ -53,6 +53,7 @@ protected:
             _log.emplace_back(type, message);
         });
         Engine::Physics::Configure({TARN::Game::MatchLayerNames(), {}, glm::vec3(0.0f, -9.81f, 0.0f)});
+        TARN::Game::RegisterMatchTypes();  // every type the arena template names
         Engine::Random::InitState(11);
         QEL::Core::Util::MathUtil::SetRandomSeed(11);
         TARN::GlobalData::ResetClassState();

@@ -282,10 +282,8 @@ TEST_F(FormActionsControllerTest, ThePawnsKnockDownGoesThroughTheController) {
     controller->ChangeToAction<ProbeB>(true);
     form->KnockDown({1, 0, 0}, TARN::Config::KnockDownStrength::Weak);
     EXPECT_EQ(form->CurrentActionTypeName(), "FormAction_KnockedDown");
-    // Its behaviour is not in this build: it ends at once and says so once.
-    EXPECT_TRUE(controller->currentAction()->isTerminated);
-    controller->ChangeToAction<FormAction_KnockedDown>(false);
-    EXPECT_EQ(CountLog(Engine::LogType::Warning, "FormAction_KnockedDown: not available yet"), 1u);
+    EXPECT_FALSE(controller->currentAction()->isTerminated);
+    EXPECT_TRUE(form->blackboard->isKnockedDown);
 }
 
 TEST_F(FormActionsControllerTest, NamesAndNotifications) {

@@ -1,14 +1,15 @@
 #pragma once
 // A policy-chosen action: runs at the opponent who holds the ball and tries a
 // standing steal once the ball is in its sensor; a lost steal stuns it.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
 #include "match/players/formactions/move/FormAction_Move_Base.h"
 
 namespace TARN::Player::Actions {
 
 class FormAction_ChasePlayerWithBall : public FormAction_Move_Base {
 public:
+    // Not while the cool-down of a lost standing steal runs.
+    bool CanExecuteCustom(const PlayerForm& form) const override;
+
     float _failTreshhold = 0.5f;  // spread of the steal test
 
     // Run state of a copy.
@@ -21,7 +22,8 @@ public:
     }
 
 protected:
-    void Begin() override;
+    Engine::Routine CustomExecutionRoutine() override;
+    void OnTerminated() override;
 };
 
 }  // namespace TARN::Player::Actions

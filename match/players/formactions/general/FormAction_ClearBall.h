@@ -1,8 +1,8 @@
 #pragma once
 // A policy-chosen action: kicks the ball high toward a random point of the
 // halfway line.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
+#include <glm/vec3.hpp>
+
 #include "match/players/formactions/FormAction_InputControlled.h"
 
 namespace TARN::Player::Actions {
@@ -13,6 +13,11 @@ public:
 
     float _recoveryTime = 0.5f;  // s, the wait after the kick
 
+    // The kick direction toward `aim` from `from`, tilted up by `angleDegrees`
+    // about (0, 0, 1) on the left side, about (0, 0, -1) on the other.
+    static glm::vec3 KickDirection(const glm::vec3& from, const glm::vec3& aim, float angleDegrees,
+                                   bool leftSide);
+
     static void DescribeFields(auto& t) {
         FormAction_InputControlled::DescribeFields(t);
         t.Field("_recoveryTime", &FormAction_ClearBall::_recoveryTime);
@@ -20,6 +25,7 @@ public:
 
 protected:
     void Begin() override;
+    Engine::Routine CustomExecutionRoutine() override;
 };
 
 }  // namespace TARN::Player::Actions

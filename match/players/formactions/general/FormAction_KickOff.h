@@ -1,8 +1,6 @@
 #pragma once
 // A state-controlled action: places the kicker behind the ball, counts down in
 // a player's match, passes and starts play.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
 #include "match/players/formactions/FormAction_StateControlled.h"
 
 namespace TARN::Player::Actions {
@@ -18,6 +16,7 @@ public:
 
 protected:
     void Begin() override;
+    Engine::Routine CustomExecutionRoutine() override;
 };
 
 }  // namespace TARN::Player::Actions

@@ -1,8 +1,6 @@
 #pragma once
 // A policy-chosen action: stands still for the minimum movement time and then
 // a waiting time.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
 #include "match/players/formactions/FormAction_InputControlled.h"
 
 namespace TARN::Player::Actions {
@@ -21,6 +19,8 @@ public:
 
 protected:
     void Begin() override;
+    Engine::Routine CustomExecutionRoutine() override;
+    void OnTerminated() override;
 };
 
 }  // namespace TARN::Player::Actions

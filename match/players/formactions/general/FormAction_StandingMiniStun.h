@@ -1,8 +1,6 @@
 #pragma once
 // A state-controlled action: stands stunned for the pawn's stun time after a
 // lost steal or tackle.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
 #include "match/players/formactions/FormAction_StateControlled.h"
 
 namespace TARN::Player::Actions {
@@ -13,6 +11,8 @@ public:
 
 protected:
     void Begin() override;
+    Engine::Routine CustomExecutionRoutine() override;
+    void OnTerminated() override;
 };
 
 }  // namespace TARN::Player::Actions

@@ -2,8 +2,9 @@
 
 namespace TARN::Player::Actions {
 
-void FormAction_MoveCentralArea::Begin() {
-    EndAsNotAvailableYet();
+Engine::Routine FormAction_MoveCentralArea::CustomExecutionRoutine() {
+    // The central band, whichever way the pawn plays.
+    co_await MoveInGridBand(5, threshold);
 }
 
 }  // namespace TARN::Player::Actions

@@ -1,8 +1,6 @@
 #pragma once
 // A policy-chosen action: to a random low-influence cell of the central grid
 // columns.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
 #include "match/players/formactions/move/FormAction_Move_Base.h"
 
 namespace TARN::Player::Actions {
@@ -17,7 +15,7 @@ public:
     }
 
 protected:
-    void Begin() override;
+    Engine::Routine CustomExecutionRoutine() override;
 };
 
 }  // namespace TARN::Player::Actions

@@ -1,8 +1,6 @@
 #pragma once
 // A policy-chosen action: to the point midway between the own goal and the
 // ball.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
 #include "match/players/formactions/move/FormAction_Move_Base.h"
 
 namespace TARN::Player::Actions {
@@ -12,7 +10,7 @@ public:
     static void DescribeFields(auto& t) { FormAction_Move_Base::DescribeFields(t); }
 
 protected:
-    void Begin() override;
+    Engine::Routine CustomExecutionRoutine() override;
 };
 
 }  // namespace TARN::Player::Actions

@@ -1,7 +1,5 @@
 #pragma once
 // A policy-chosen action: marks the nearest opponent on the own-goal side.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
 #include "match/players/formactions/move/FormAction_Move_Base.h"
 
 namespace TARN::Player::Actions {
@@ -18,7 +16,7 @@ public:
     }
 
 protected:
-    void Begin() override;
+    Engine::Routine CustomExecutionRoutine() override;
 };
 
 }  // namespace TARN::Player::Actions

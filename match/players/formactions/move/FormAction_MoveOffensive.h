@@ -1,8 +1,6 @@
 #pragma once
 // A policy-chosen action: moves along the pitch between the opposite goal and
 // the ball.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
 #include "match/players/formactions/move/FormAction_Move_Base.h"
 
 namespace TARN::Player::Actions {
@@ -11,8 +9,13 @@ class FormAction_MoveOffensive : public FormAction_Move_Base {
 public:
     static void DescribeFields(auto& t) { FormAction_Move_Base::DescribeFields(t); }
 
+    // The x the pawn heads for with the ball at ballX and the attacked goal
+    // at goalX: level with the ball when the ball is at the goal's x, midway
+    // between goal and ball when the ball is at -goalX.
+    static float TargetX(float ballX, float goalX);
+
 protected:
-    void Begin() override;
+    Engine::Routine CustomExecutionRoutine() override;
 };
 
 }  // namespace TARN::Player::Actions

@@ -1,7 +1,5 @@
 #pragma once
 // A policy-chosen action: to where the ball will be shortly.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
 #include "match/players/formactions/move/FormAction_Move_Base.h"
 
 namespace TARN::Player::Actions {
@@ -16,7 +14,14 @@ public:
     }
 
 protected:
-    void Begin() override;
+    Engine::Routine CustomExecutionRoutine() override;
+
+    // Where the ball will be on the ground after _projectionTime at its
+    // current velocity.
+    glm::vec3 PredictedBallPosition() const;
+    // Whether a teammate's last position is nearer `predicted` than the
+    // pawn's by more than the training's chaseRelativeDistance.
+    static bool TeammateIsNearer(const PlayerForm& form, const glm::vec3& predicted);
 };
 
 }  // namespace TARN::Player::Actions

@@ -1,9 +1,9 @@
 #pragma once
 // A policy-chosen action: dribbles to the free nearby cell nearest the
 // attacked goal.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
 #include <array>
+
+#include <glm/vec3.hpp>
 
 #include "match/players/formactions/move/FormAction_Move_Base.h"
 
@@ -19,10 +19,22 @@ public:
     // is done before the next).
     static inline std::array<Engine::Collider*, 20> s_playerHitResults{};
 
+    static constexpr float CELL_RANGE = 1.0f;        // m: the window of cells around the pawn
+    static constexpr float CELL_TEST_RADIUS = 2.5f;  // m: the sphere that finds pawns near a cell
+    // The test sphere sits this far above the cell's centre: lifted to the
+    // pawns' bodies, and centred on the cell so that pawns on every side of
+    // it count the same.
+    static constexpr glm::vec3 CELL_TEST_OFFSET{0.0f, 2.0f, 0.0f};
+    static constexpr float NO_GOAL_DISTANCE = 99999.0f;  // m: larger than any cell's
+
     static void DescribeFields(auto& t) { FormAction_Move_Base::DescribeFields(t); }
 
+    // Whether the test sphere at the cell touches a pawn other than `form`
+    // (teammate or opponent); drawn red or green while `form` shows debug.
+    static bool IsCellBlocked(const PlayerForm& form, const glm::vec3& cellPosition);
+
 protected:
-    void Begin() override;
+    Engine::Routine CustomExecutionRoutine() override;
 };
 
 }  // namespace TARN::Player::Actions

@@ -1,9 +1,14 @@
 #include "match/players/formactions/pass/FormAction_PassToClosest.h"
 
+#include "match/players/PlayerForm.h"
+#include "match/players/formactions/pass/PassReceivers.h"
+
 namespace TARN::Player::Actions {
 
 void FormAction_PassToClosest::Begin() {
-    EndAsNotAvailableYet();
+    StopPawn();
+    PlayerForm* form = parentForm();
+    TakeReceiver(form ? PassReceivers::NearestTeammate(*form) : nullptr);
 }
 
 }  // namespace TARN::Player::Actions

@@ -1,8 +1,6 @@
 #pragma once
 // A policy-chosen action: ground pass to the teammate nearest the opposite
 // goal.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
 #include "match/players/formactions/pass/FormAction_LowPass_Base.h"
 
 namespace TARN::Player::Actions {

@@ -1,24 +1,21 @@
 #pragma once
 // A policy-chosen action: lobbed pass to the least pressed teammate.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
-#include "match/players/formactions/FormAction_InputControlled.h"
+#include "match/players/formactions/pass/FormAction_OverheadPass_Base.h"
 
 namespace TARN::Player::Actions {
 
-class FormAction_PassToOffensiveOpenOverhead : public FormAction_InputControlled {
+class FormAction_PassToOffensiveOpenOverhead : public FormAction_OverheadPass_Base {
 public:
-    float anglePow = 1.8f;       // exponent of the lob angle's fall with distance
-    float _recoveryTime = 0.5f;  // s, the wait after the kick
+    static constexpr float PRESSURE_RADIUS = 10.0f;  // m; an opponent within it adds (10 - distance)
 
-    static void DescribeFields(auto& t) {
-        FormAction_InputControlled::DescribeFields(t);
-        t.Field("anglePow", &FormAction_PassToOffensiveOpenOverhead::anglePow)
-            .Field("_recoveryTime", &FormAction_PassToOffensiveOpenOverhead::_recoveryTime);
-    }
+    // The teammate with the lowest pressure from the opponents around him,
+    // the earlier one on a tie; null without a teammate.
+    PlayerForm* FindMostOpenTeammate() const;
+
+    static void DescribeFields(auto& t) { FormAction_OverheadPass_Base::DescribeFields(t); }
 
 protected:
-    void Begin() override;
+    PlayerForm* FindReceiver(PlayerForm& form) override;
 };
 
 }  // namespace TARN::Player::Actions

@@ -1,23 +1,16 @@
 #pragma once
-// A policy-chosen action: banked pass to the most advanced teammate with an
-// open rebound path.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
-#include "match/players/formactions/FormAction_InputControlled.h"
+// A policy-chosen action: banked pass to the most advanced teammate with an open
+// rebound path (a random teammate when none is open).
+#include "match/players/formactions/pass/FormAction_RicochetPass_Base.h"
 
 namespace TARN::Player::Actions {
 
-class FormAction_PassToOffensiveOpenRicochet : public FormAction_InputControlled {
+class FormAction_PassToOffensiveOpenRicochet : public FormAction_RicochetPass_Base {
 public:
-    float _recoveryTime = 0.5f;  // s, the wait after the kick
-
-    static void DescribeFields(auto& t) {
-        FormAction_InputControlled::DescribeFields(t);
-        t.Field("_recoveryTime", &FormAction_PassToOffensiveOpenRicochet::_recoveryTime);
-    }
+    static void DescribeFields(auto& t) { FormAction_RicochetPass_Base::DescribeFields(t); }
 
 protected:
-    void Begin() override;
+    PlayerForm* ChooseTarget(PlayerForm& form, glm::vec3& bankDirection) override;
 };
 
 }  // namespace TARN::Player::Actions

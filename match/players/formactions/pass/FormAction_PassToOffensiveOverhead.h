@@ -1,25 +1,15 @@
 #pragma once
-// A policy-chosen action: lobbed pass to the teammate nearest the opposite
-// goal.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
-#include "match/players/formactions/FormAction_InputControlled.h"
+// A policy-chosen action: lobbed pass to the teammate nearest the opposite goal.
+#include "match/players/formactions/pass/FormAction_OverheadPass_Base.h"
 
 namespace TARN::Player::Actions {
 
-class FormAction_PassToOffensiveOverhead : public FormAction_InputControlled {
+class FormAction_PassToOffensiveOverhead : public FormAction_OverheadPass_Base {
 public:
-    float anglePow = 1.8f;       // exponent of the lob angle's fall with distance
-    float _recoveryTime = 0.5f;  // s, the wait after the kick
-
-    static void DescribeFields(auto& t) {
-        FormAction_InputControlled::DescribeFields(t);
-        t.Field("anglePow", &FormAction_PassToOffensiveOverhead::anglePow)
-            .Field("_recoveryTime", &FormAction_PassToOffensiveOverhead::_recoveryTime);
-    }
+    static void DescribeFields(auto& t) { FormAction_OverheadPass_Base::DescribeFields(t); }
 
 protected:
-    void Begin() override;
+    PlayerForm* FindReceiver(PlayerForm& form) override;
 };
 
 }  // namespace TARN::Player::Actions

@@ -1,8 +1,6 @@
 #pragma once
 // A policy-chosen action: ground pass to the most advanced teammate with a
 // clear lane.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
 #include <cstdint>
 
 #include "match/players/formactions/pass/FormAction_LowPass_Base.h"
@@ -19,6 +17,10 @@ public:
         t.Field("_maxRayDistance", &FormAction_PassToSafest::_maxRayDistance)
             .Field("_playersMask", &FormAction_PassToSafest::_playersMask);
     }
+
+    // A ray at chest height from the passer toward the teammate, on
+    // _playersMask, that hits nothing or the teammate first.
+    bool HasClearLane(const PlayerForm& passer, const PlayerForm& mate) const;
 
 protected:
     void Begin() override;

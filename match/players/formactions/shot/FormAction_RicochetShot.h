@@ -1,8 +1,6 @@
 #pragma once
 // A policy-chosen action: shot banked off the nearer side wall toward the
 // opposite goal.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
 #include "match/players/formactions/FormAction_InputControlled.h"
 
 namespace TARN::Player::Actions {
@@ -18,6 +16,7 @@ public:
 
 protected:
     void Begin() override;
+    Engine::Routine CustomExecutionRoutine() override;
 };
 
 }  // namespace TARN::Player::Actions

@@ -1,8 +1,6 @@
 #pragma once
 // A policy-chosen action: shot at the opposite goal, only within a share of
 // the goal-to-goal distance.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
 #include "engine/kernel/Color.h"
 #include "match/players/formactions/FormAction_InputControlled.h"
 
@@ -10,6 +8,7 @@ namespace TARN::Player::Actions {
 
 class FormAction_Shoot : public FormAction_InputControlled {
 public:
+    bool CanExecuteCustom(const PlayerForm& form) const override;
     float _debugCylinderDuration = 0.7f;  // s the aim cylinder is shown
     Engine::Color _debugCylinderColor{};  // colour of the aim cylinder
     float _debugCylinderRadius = 0.5f;    // m
@@ -26,6 +25,8 @@ public:
 
 protected:
     void Begin() override;
+    Engine::Routine CustomExecutionRoutine() override;
+    void OnTerminated() override;
 };
 
 }  // namespace TARN::Player::Actions

@@ -1,13 +1,12 @@
 #pragma once
 // A policy-chosen action: charged super shot.
-// This build carries its designer fields; Begin and CustomExecutionRoutine
-// are where its behaviour goes, and until then it ends at once.
 #include "match/players/formactions/FormAction_InputControlled.h"
 
 namespace TARN::Player::Actions {
 
 class FormAction_SuperShot : public FormAction_InputControlled {
 public:
+    bool CanExecuteCustom(const PlayerForm& form) const override;
     float _chargingTime = 0.5f;  // s the shot charges
 
     // Run state of a copy.
@@ -20,6 +19,8 @@ public:
 
 protected:
     void Begin() override;
+    Engine::Routine CustomExecutionRoutine() override;
+    void OnTerminated() override;
 };
 
 }  // namespace TARN::Player::Actions

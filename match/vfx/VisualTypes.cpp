@@ -1,0 +1,29 @@
+#include "match/vfx/VisualTypes.h"
+
+#include "engine/kernel/TypeRegistry.h"
+#include "match/cameras/CameraDirector.h"
+#include "match/cameras/Camera_Abstract.h"
+#include "match/cameras/CamerasSystem.h"
+#include "match/cameras/TARNCameraHeightExt.h"
+#include "match/cameras/TimeControl.h"
+#include "match/cameras/VirtualCamera.h"
+#include "match/vfx/ForceFieldCollider.h"
+#include "match/vfx/ForceFieldVisuals.h"
+
+namespace TARN::Visuals {
+
+void RegisterVisualTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<Cameras::VirtualCamera>("VirtualCamera");
+    TypeRegistry::Register<Cameras::CameraDirector>("CameraDirector");
+    TypeRegistry::Register<Cameras::Camera_Auto>("Camera_Auto");
+    TypeRegistry::Register<Cameras::Camera_Game>("Camera_Game");
+    TypeRegistry::Register<Cameras::Camera_Strategy>("Camera_Strategy");
+    TypeRegistry::Register<Cameras::TARNCameraHeightExt>("TARNCameraHeightExt");
+    TypeRegistry::Register<Cameras::CamerasSystem>("CamerasSystem");
+    TypeRegistry::Register<Cameras::TimeControl>("TimeControl");
+    TypeRegistry::Register<ForceFieldCollider>("ForceFieldCollider");
+    TypeRegistry::Register<ForceFieldVisuals>("ForceFieldVisuals");
+}
+
+}  // namespace TARN::Visuals

@@ -1,0 +1,116 @@
+// The event log of a whole evaluation match on the real physics, played by
+// the scripted kicker: clock records with the score and all eight pawns, the
+// ball's shot records, a complete file at the final whistle; and a match in
+// Gameplay writes no log at all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "core/callbacks/GameTick.h"
+#include "engine/base/FileSystem.h"
+#include "match/eventlog/LinearLogger.h"
+#include "match/eventlog/MatchEventLog.h"
+#include "match/players/PlayerForm.h"
+#include "tests/match/support/MatchFixture.h"
+#include "tests/match/support/ScriptedKicker.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using TARN::Scripts::LinearLogger;
+
+class MatchEventLogTest : public MatchFixture {
+protected:
+    static constexpr int FRAME_LIMIT = 20000;
+
+    void SetUp() override {
+        MatchFixture::SetUp();
+        // Every type the match content names, as the program registers them.
+        TARN::Game::RegisterMatchTypes();
+        GameTick::Initialize();
+        LinearLogger::ResetForTests();
+        LinearLogger::SetOutputFolder(output.Path());
+        TARN::Scripts::MatchEventLog::Install();
+        TARNGame::seams.shutDown = [this] {
+            ++shutDowns;
+            LinearLogger::StopLoggingAndSave();
+        };
+        TARN::Player::PlayerForm::seams.canCatchTheBall = [](TARN::Player::PlayerForm&) { return false; };
+    }
+    void TearDown() override {
+        TARN::Player::PlayerForm::seams.canCatchTheBall = {};
+        LinearLogger::ResetForTests();
+        MatchFixture::TearDown();
+    }
+
+    TARNGame* Play(GameMode mode, int seconds) {
+        TARNGame* game = MakeMatch(mode, seconds);
+        if (!game) return nullptr;
+        game->GetGameObject()->AddComponent<TARN::Testing::ScriptedKicker>();
+        game->StartGame();
+        for (int frame = 0; frame < FRAME_LIMIT && !game->isMatchFinished; ++frame) app->Frame();
+        return game;
+    }
+
+    TestSupport::TempFolder output;
+    int shutDowns = 0;
+};
+
+TEST_F(MatchEventLogTest, AnEvaluationMatchLeavesItsWholeLogOnDisk) {
+    constexpr int SECONDS = 12;
+    TARNGame* game = Play(GameMode::Evaluation, SECONDS);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->isMatchFinished);
+    EXPECT_EQ(shutDowns, 1);
+    EXPECT_FALSE(LinearLogger::isLogging());
+
+    const auto read = Engine::FileSystem::ReadFile(output / "Logs/LinearLog.json");
+    ASSERT_TRUE(read.Ok()) << read.error;
+    const nlohmann::json log = nlohmann::json::parse(*read.bytes);
+    ASSERT_TRUE(log.is_array());
+    EXPECT_TRUE(std::filesystem::exists(output / "Replays/TestLog.json"));
+
+    int clocks = 0, shots = 0;
+    double lastTime = -1.0;
+    nlohmann::json lastScore;
+    for (const auto& record : log) {
+        const double t = std::stod(record["timestamp"].get<std::string>());
+        EXPECT_GE(t, lastTime);
+        lastTime = t;
+        if (record["eventID"] == "clock") {
+            ++clocks;
+            lastScore = record["score"];
+            ASSERT_EQ(record["agents"].size(), 8u);
+            EXPECT_EQ(record["agents"][0]["teamID"], "A");
+            EXPECT_EQ(record["agents"][7]["teamID"], "B");
+            EXPECT_EQ(record["nonAgentEntities"][0]["name"], "ball");
+        } else if (record["eventID"] == "shoot") {
+            ++shots;
+            const std::string side = record["teamID"];
+            EXPECT_TRUE(side == "TeamA" || side == "TeamB") << side;
+            EXPECT_EQ(record["nonAgentEntities"][0]["name"], "accuracy");
+            EXPECT_EQ(record["agentEntities"].size(), 8u);
+        }
+    }
+    // About one clock record a second of play (pauses after goals count too).
+    EXPECT_GE(clocks, SECONDS / 2);
+    EXPECT_GT(shots, 0);
+    const auto state = game->State();
+    const int goals = state->scoreTeamA + state->scoreTeamB;
+    // The clock records follow the score; a goal in the last second may be after the last one.
+    EXPECT_LE(lastScore["teamA"].get<int>() + lastScore["teamB"].get<int>(), goals);
+}
+
+TEST_F(MatchEventLogTest, AGameplayMatchWritesNoLog) {
+    TARNGame* game = MakeMatch(GameMode::Gameplay, 5);
+    ASSERT_NE(game, nullptr);
+    game->StartGame();
+    Frames(300);
+    EXPECT_FALSE(LinearLogger::isLogging());
+    EXPECT_FALSE(std::filesystem::exists(output / "Logs"));
+    EXPECT_FALSE(std::filesystem::exists(output / "Replays"));
+}
+
+}  // namespace
