@@ -156,30 +156,119 @@ std::vector<float> LayerWeights(Uniform& uniform, int rows, int cols) {
     return w;
 }
 
+// The first hidden layer reads the newest observation (the last 62 inputs)
+// through a few situation units; the rest of the layer is random and only
+// orders actions of equal standing. Flags of the observation are +1 / -1.
+constexpr int kNewest = PolicyModelWriter::kInputSize - 62;
+constexpr int kDistanceToOppositeGoal = kNewest + 1;  // / N
+constexpr int kClosestOfTeam = kNewest + 13;          // flag: nearer the ball than every teammate
+constexpr int kBallInProximity = kNewest + 18;        // flag
+constexpr int kBallFree = kNewest + 25;               // flag: nobody's side holds it
+constexpr int kHasBall = kNewest + 28;                // flag
+
+enum Situation : int {
+    kHolding,         // the pawn has the ball
+    kHoldingNear,     // ... within shooting range of the attacked goal
+    kHoldingFar,      // ... far from it
+    kChaseFreeBall,   // nearest of its side to a free ball
+    kChaseHeldBall,   // nearest of its side to a ball someone else holds
+    kHolderInReach,   // someone else holds the ball within reach
+    kSituationCount,
+};
+
+// One hidden unit: relu(bias + sum of weight * input).
+void SetUnit(std::vector<float>& w0, std::vector<float>& b0, int unit, float bias,
+             std::initializer_list<std::pair<int, float>> inputs) {
+    float* row = w0.data() + static_cast<std::size_t>(unit) * PolicyModelWriter::kInputSize;
+    std::fill(row, row + PolicyModelWriter::kInputSize, 0.0f);
+    for (auto [input, weight] : inputs) row[input] = weight;
+    b0[unit] = bias;
+}
+
+// How one action answers the situations: its base score and what each
+// situation adds (before the output scale).
+struct ActionRule {
+    std::string_view name;
+    float base;
+    std::array<float, kSituationCount> lift;
+};
+
+// Every category plays the same football; what it favours gets kFavouredBias
+// on top. Actions that need the ball are lifted only while holding it, and
+// their conditions keep them out otherwise anyway.
+constexpr ActionRule kRules[] = {
+    //                                         hold  near  far   free  held  reach
+    {"FormAction_ChasePlayerWithBall", 0.0f, {0.0f, 0.0f, 0.0f, 0.0f, 1.8f, 0.0f}},
+    {"FormAction_ClearBall", -0.4f, {1.0f, 0.0f, 0.9f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_Debunch", 0.2f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_MoveCentralArea", 0.3f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_MoveCoverGoal", 0.3f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_MoveDefensive", 0.3f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_MoveOffensive", 0.3f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_MoveOffensiveArea", 0.3f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_MoveToDefensiveArea", 0.3f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_MoveToOpenSpaceNearby", 0.3f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_MoveToPredictedBall", 0.0f, {0.0f, 0.0f, 0.0f, 1.8f, 0.0f, 0.0f}},
+    {"FormAction_MoveWithBall", 0.0f, {1.0f, 0.0f, 0.8f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_PassToClosest", -0.1f, {1.0f, 0.0f, 0.6f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_PassToOffensive", -0.1f, {1.0f, 0.0f, 0.6f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_PassToOffensiveOpen", -0.1f, {1.0f, 0.0f, 0.6f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_PassToOffensiveOpenOverhead", -0.3f, {1.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_PassToOffensiveOpenRicochet", -0.3f, {1.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_PassToOffensiveOverhead", -0.3f, {1.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_PassToOffensiveRicochet", -0.3f, {1.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_PassToSafest", -0.1f, {1.0f, 0.0f, 0.6f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_PassToSafestRicochet", -0.3f, {1.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_RicochetShot", -0.2f, {1.0f, 1.2f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_Shoot", 0.0f, {1.0f, 1.6f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_StandStill", -1.0f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_SuperShot", -0.1f, {1.0f, 1.7f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_SuperSize", -0.2f, {0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 2.0f}},
+    {"FormAction_SuperTeleport", -0.2f, {1.0f, 0.0f, 0.6f, 0.0f, 0.0f, 0.0f}},
+    {"FormAction_Tackle", 0.0f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 2.2f}},
+};
+static_assert(std::size(kRules) == PolicyModelWriter::kOutputSize);
+
 onnx::ModelProto BuildModel(const PolicySpec& spec) {
     constexpr int in = PolicyModelWriter::kInputSize, hidden = PolicyModelWriter::kHiddenSize,
                   out = PolicyModelWriter::kOutputSize;
     Uniform uniform(SeedFromId(spec.modelId));
 
-    const std::vector<float> w0 = LayerWeights(uniform, hidden, in);
-    const std::vector<float> w1 = LayerWeights(uniform, hidden, hidden);
-    std::vector<float> w2 = LayerWeights(uniform, out, hidden);
-    for (int row = 0; row < out; ++row) {
-        float* r = w2.data() + static_cast<std::size_t>(row) * hidden;
-        float l1 = 0.0f;
-        for (int c = 0; c < hidden; ++c) l1 += std::fabs(r[c]);
-        // Slightly under the bound, so float rounding in any evaluator stays inside it.
-        const float scale = PolicyModelWriter::kOutputWeightL1 * 0.999f / l1;
-        for (int c = 0; c < hidden; ++c) r[c] *= scale;
-    }
+    std::vector<float> w0 = LayerWeights(uniform, hidden, in);
+    std::vector<float> b0(hidden, 0.0f);
+    // relu(has): 1 while holding. The others gate on it with weight 2, so a
+    // -1 flag pushes them below zero whatever the distance reads.
+    SetUnit(w0, b0, kHolding, 0.0f, {{kHasBall, 1.0f}});
+    SetUnit(w0, b0, kHoldingNear, -1.0f, {{kHasBall, 2.0f}, {kDistanceToOppositeGoal, -3.5f}});
+    SetUnit(w0, b0, kHoldingFar, -2.8f, {{kHasBall, 2.0f}, {kDistanceToOppositeGoal, 4.0f}});
+    SetUnit(w0, b0, kChaseFreeBall, 0.0f, {{kClosestOfTeam, 0.5f}, {kBallFree, 0.5f}});
+    SetUnit(w0, b0, kChaseHeldBall, -0.5f, {{kClosestOfTeam, 0.5f}, {kBallFree, -0.5f}, {kHasBall, -0.5f}});
+    SetUnit(w0, b0, kHolderInReach, -0.5f, {{kBallInProximity, 0.5f}, {kBallFree, -0.5f}, {kHasBall, -0.5f}});
 
+    // The situation units pass through the second layer one to one (tanh of
+    // 1.5 x); the random units mix only among themselves.
+    std::vector<float> w1 = LayerWeights(uniform, hidden, hidden);
+    for (int row = 0; row < hidden; ++row)
+        for (int col = 0; col < kSituationCount; ++col)
+            w1[static_cast<std::size_t>(row) * hidden + col] = row == col ? 1.5f : 0.0f;
+    for (int row = 0; row < kSituationCount; ++row)
+        for (int col = kSituationCount; col < hidden; ++col) w1[static_cast<std::size_t>(row) * hidden + col] = 0.0f;
+
+    std::vector<float> w2 = LayerWeights(uniform, out, hidden);
     const auto favoured = PolicyModelWriter::FavouredActions(spec.category);
     std::vector<float> b2(out);
     for (int i = 0; i < out; ++i) {
-        const auto name = PolicyModelWriter::ActionOrder()[i];
-        const bool isFavoured = std::find(favoured.begin(), favoured.end(), name) != favoured.end();
-        b2[i] = (isFavoured ? PolicyModelWriter::kFavouredBias : PolicyModelWriter::kOtherBias) +
-                uniform(PolicyModelWriter::kBiasJitter);
+        const ActionRule& rule = kRules[i];
+        float* r = w2.data() + static_cast<std::size_t>(i) * hidden;
+        float l1 = 0.0f;
+        for (int c = kSituationCount; c < hidden; ++c) l1 += std::fabs(r[c]);
+        const float noiseScale = PolicyModelWriter::kNoiseL1 / l1;
+        for (int c = kSituationCount; c < hidden; ++c) r[c] *= noiseScale * PolicyModelWriter::kOutputScale;
+        for (int c = 0; c < kSituationCount; ++c) r[c] = rule.lift[c] * PolicyModelWriter::kOutputScale;
+        const bool isFavoured = std::find(favoured.begin(), favoured.end(), rule.name) != favoured.end();
+        b2[i] = (rule.base + (isFavoured ? PolicyModelWriter::kFavouredBias : 0.0f) +
+                 uniform(PolicyModelWriter::kBiasJitter)) *
+                PolicyModelWriter::kOutputScale;
     }
 
     onnx::ModelProto model;
@@ -190,7 +279,7 @@ onnx::ModelProto BuildModel(const PolicySpec& spec) {
     graph.set_name(spec.modelId);
     SetFloatVector(graph.add_input(), "obs_0", in);
     AddInitializer(graph, "dense0.weight", {hidden, in}, w0);
-    AddInitializer(graph, "dense0.bias", {hidden}, std::vector<float>(hidden, 0.0f));
+    AddInitializer(graph, "dense0.bias", {hidden}, b0);
     AddInitializer(graph, "dense1.weight", {hidden, hidden}, w1);
     AddInitializer(graph, "dense1.bias", {hidden}, std::vector<float>(hidden, 0.0f));
     AddInitializer(graph, "action.weight", {out, hidden}, w2);

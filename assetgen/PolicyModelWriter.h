@@ -2,20 +2,22 @@
 // Writes the skill policies the game ships, as real ONNX files in the
 // packaged "Models" folder: one "<model id>.onnx" per policy. They stand in
 // for trained policies until real ones are published, so each must still
-// play its skill: a small MLP (186 -> 64 -> 64 -> 28; Gemm, Relu, Gemm,
-// Tanh, Gemm) whose output biases lift the action group of its category.
+// play football and its skill: a small MLP (186 -> 64 -> 64 -> 28; Gemm,
+// Relu, Gemm, Tanh, Gemm).
+//
+// A few units of the first layer read the newest observation's situation
+// (holding the ball near or far from the attacked goal, nearest of the side
+// to a free or held ball, a holder within reach); the output layer lifts the
+// actions that fit each situation (shoot near the goal, dribble or pass far
+// from it, run for a free ball, chase and tackle a holder) and the category's
+// group of actions on top (attack shoots, dribbles and passes forward;
+// defence tackles, marks and clears; teamwork passes safe and supports). The
+// remaining units are random and only order actions of equal standing, so
+// two skills of one category still differ.
 //
 // The weights come from a generator seeded with the model id, so a rebuild
-// writes the same bytes and two skills of one category still differ.
-//
-// Ranking guarantee: the last hidden layer is a Tanh (each value within
-// [-1, 1]) and every output row's weights sum to at most kOutputWeightL1 in
-// absolute value, so an observation moves a score by at most that much.
-// The favoured group's biases sit far enough above the others' that every
-// favoured action outranks every other action for any observation, while
-// the order inside each group still follows the observation. All scores
-// stay inside (-1, 1), so a consumer that clips continuous actions to that
-// range keeps the ranking.
+// writes the same bytes. Every score stays inside (-1, 1), so a consumer
+// that clips continuous actions to that range keeps the ranking.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -39,10 +41,10 @@ public:
     static constexpr int kHiddenSize = 64;
     static constexpr int kOutputSize = 28;
 
-    static constexpr float kFavouredBias = 0.45f;   // base output bias of the category's group
-    static constexpr float kOtherBias = -0.35f;     // base output bias of every other action
-    static constexpr float kBiasJitter = 0.08f;     // per action and model, uniform +-
-    static constexpr float kOutputWeightL1 = 0.3f;  // bound on how far an observation moves a score
+    static constexpr float kFavouredBias = 0.45f;  // lift of the category's group (before the scale)
+    static constexpr float kBiasJitter = 0.08f;    // per action and model, uniform +-
+    static constexpr float kNoiseL1 = 0.15f;       // bound on what the random units move a score
+    static constexpr float kOutputScale = 0.3f;    // keeps every score inside (-1, 1)
 
     // The policy-chosen action names in policy output order: the ordinal
     // order of the action asset names (output i scores entry i).

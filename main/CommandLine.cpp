@@ -125,6 +125,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--screenshot needs a window and cannot be combined with --batchmode";
         return std::nullopt;
     }
+    if (cl.screenshot && !cl.frames) {
+        error = "--screenshot needs --frames N: the picture is the last of N frames";
+        return std::nullopt;
+    }
     if (cl.evaluation && cl.training) {
         error = "--evaluation and --training cannot be combined";
         return std::nullopt;

@@ -66,7 +66,7 @@ int RunProgram(const CommandLine& commandLine) {
     std::unique_ptr<ScreenshotOnExit> screenshot;
     if (commandLine.screenshot && render)
         screenshot = std::make_unique<ScreenshotOnExit>(application, *commandLine.screenshot,
-                                                        commandLine.frames.value_or(1));
+                                                        *commandLine.frames);
     Engine::Log::Info(commandLine.batchmode ? "tarn started in batchmode" : "tarn started");
     const int exitCode = application.Run();
     Engine::Log::Info("tarn stopped after " + std::to_string(Engine::Time::frameCount()) + " frames");

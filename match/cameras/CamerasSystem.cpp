@@ -2,6 +2,7 @@
 
 #include "engine/kernel/TypeRegistry.h"
 #include "engine/render/Window.h"
+#include "match/bootstrap/GameServerLauncher.h"
 #include "match/game/TARNGame.h"
 #include "match/players/formactions/FormAction.h"
 
@@ -74,6 +75,12 @@ void CamerasSystem::InstallSeams() {
         }
     };
     TARN::Player::Actions::FormAction::seams.kickOffCameraFinished = [] { return kickOffCameraFinished; };
+    TARN::Boostrap::GameServerLauncher::goToCamera = [](int index) {
+        for (CamerasSystem* system : Engine::FindObjectsOfType<CamerasSystem>()) {
+            system->GoToCamera(index);
+            return;
+        }
+    };
 }
 
 }  // namespace TARN::Cameras

@@ -39,7 +39,8 @@ public:
     void NextCamera();
     void PrevCamera();
 
-    // Fills the kick-off camera slot of the match and the kick-off action's wait.
+    // Fills the kick-off camera slot of the match, the kick-off action's wait
+    // and the evaluation launcher's camera choice.
     static void InstallSeams();
 
     static void DescribeFields(auto& t) {

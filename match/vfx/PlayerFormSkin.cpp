@@ -1,11 +1,12 @@
 #include "match/vfx/PlayerFormSkin.h"
 
+#include <cmath>
+#include "app/sound/SoundManager.h"
+#include "characters/base/CharacterControllerBase.h"
 #include "characters/look/VidAdurAvatar.h"
 #include "characters/look/VidAdurConfigurator.h"
-#include "app/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/kernel/Time.h"
-#include <cmath>
 #include "match/players/PlayerForm.h"
 #include "match/vfx/StageMeshes.h"
 
@@ -20,8 +21,17 @@ void PlayerFormSkin::Initialize(QEL::AI::Teams::TeamID teamID, TARN::Player::Pla
         try {
             if (auto* configurator = TARN::DudAzezi::VidAdurConfigurator::Instance())
                 if (auto* avatar = configurator->InstantiateAvatar(
-                        t, TARN::DudAzezi::VidAdurConfigurator::AvatarType::Basic, form.vidAdurConfig))
+                        t, TARN::DudAzezi::VidAdurConfigurator::AvatarType::Basic, form.vidAdurConfig)) {
                     _avatar = avatar->GetGameObject();
+                    // The pawn drives the avatar's own controller, so the
+                    // animator sees the pawn's movement and actions.
+                    if (auto* controller =
+                            avatar->GetGameObject()
+                                ->GetComponentInParent<Corvane::Character::CharacterControllerBase>(true)) {
+                        controller->movementType = Corvane::Settings::MovementType::MoveRotate;
+                        form.VidAdurController = controller;
+                    }
+                }
         } catch (const std::exception& e) {
             Engine::Log::Warning(std::string("The pawn's avatar could not be built: ") + e.what());
         }
@@ -68,7 +78,8 @@ void PlayerFormSkin::SizeUp() {
     if (auto* effects = vfx()) effects->ShowExplosion();
     StopCoroutine(_scaling);
     _scaling = StartCoroutine(ScaleTo(_avatar, SUPER_SIZE));
-    if (auto* sound = TARN::Audio::SoundManager::Instance()) sound->PlayOnce(sound->superSizeInflateClip, 1.0f);
+    if (auto* sound = TARN::Audio::SoundManager::Instance())
+        sound->PlayOnce(sound->superSizeInflateClip, 1.0f);
 }
 
 void PlayerFormSkin::SizeDown() {

@@ -7,8 +7,14 @@
 #include "match/cameras/TARNCameraHeightExt.h"
 #include "match/cameras/TimeControl.h"
 #include "match/cameras/VirtualCamera.h"
+#include "match/vfx/ArenaDecorations.h"
+#include "match/vfx/BallVFX.h"
 #include "match/vfx/ForceFieldCollider.h"
 #include "match/vfx/ForceFieldVisuals.h"
+#include "match/vfx/FormVFX.h"
+#include "match/vfx/PlayerAnimationEvents.h"
+#include "match/vfx/PlayerFormSkin.h"
+#include "match/vfx/WorldScoreboard.h"
 
 namespace TARN::Visuals {
 
@@ -24,6 +30,16 @@ void RegisterVisualTypes() {
     TypeRegistry::Register<Cameras::TimeControl>("TimeControl");
     TypeRegistry::Register<ForceFieldCollider>("ForceFieldCollider");
     TypeRegistry::Register<ForceFieldVisuals>("ForceFieldVisuals");
+    TypeRegistry::Register<BallVFX>("BallVFX");
+    TypeRegistry::Register<WorldScoreboard>("WorldScoreboard");
+    TypeRegistry::Register<RetroFutureGoalEffects>("RetroFutureGoalEffects");
+    TypeRegistry::Register<ArenaPFX>("ArenaPFX");
+    TypeRegistry::Register<ArenaPFXManager>("ArenaPFXManager");
+    TypeRegistry::Register<FloatingElement>("FloatingElement");
+    TypeRegistry::Register<LightsScaler>("LightsScaler");
+    TypeRegistry::Register<PlayerFormSkin>("PlayerFormSkin");
+    TypeRegistry::Register<Player::Visuals::FormVFX>("FormVFX");
+    TypeRegistry::Register<Player::Visuals::PlayerAnimationEvents>("PlayerAnimationEvents");
 }
 
 }  // namespace TARN::Visuals

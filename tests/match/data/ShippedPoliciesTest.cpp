@@ -1,7 +1,8 @@
 // The policies the game ships in its packaged "Models" folder: every skill of
 // the offline catalogue has one, it loads and runs through DataUtils in both
-// modes, it ranks the actions of its category's group above all others, and
-// the training settings name only shipped models.
+// modes, it plays the situation (shoot near the goal, run for a free ball,
+// challenge a holder) and otherwise its category's way, and the training
+// settings name only shipped models.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,12 +134,43 @@ protected:
     TestSupport::TempFolder _writable;
 };
 
-TEST_F(ShippedPolicies, EveryOfflineSkillPlaysItsCategoryInGameplayAndTraining) {
+// The newest of the three stacked observations, in a given situation; the
+// older two and every value not named stay 0, every flag not named is false.
+Observation Situation(std::initializer_list<std::pair<int, float>> values) {
+    constexpr int newest = Engine::ML::PolicyModel::kInputSize - 62;
+    Observation o{};
+    for (int flag : {13, 14, 18, 20, 25, 26, 27, 28}) o[newest + flag] = -1.0f;
+    for (auto [slot, value] : values) o[newest + slot] = value;
+    return o;
+}
+// Slots: 1 distance to the attacked goal / N, 13 nearest of its side to the
+// ball, 18 ball within reach, 25 nobody holds the ball, 28 holds it.
+const Observation kHoldingNearGoal = Situation({{28, 1.0f}, {1, 0.1f}});
+const Observation kHoldingFarFromGoal = Situation({{28, 1.0f}, {1, 0.8f}});
+const Observation kNearestToFreeBall = Situation({{13, 1.0f}, {25, 1.0f}, {1, 0.5f}});
+const Observation kHolderWithinReach = Situation({{18, 1.0f}, {1, 0.5f}});
+const Observation kNothingToChase = Situation({{1, 0.5f}});
+
+// The best-ranked of `names`.
+std::string BestOf(const Scores& scores, const std::set<std::string>& names) {
+    for (const auto& name : Ranking(scores))
+        if (names.count(name)) return name;
+    return {};
+}
+
+const std::set<std::string> kWithTheBall{
+    "FormAction_ClearBall", "FormAction_MoveWithBall", "FormAction_PassToClosest", "FormAction_PassToOffensive",
+    "FormAction_PassToOffensiveOpen", "FormAction_PassToOffensiveOpenOverhead",
+    "FormAction_PassToOffensiveOpenRicochet", "FormAction_PassToOffensiveOverhead",
+    "FormAction_PassToOffensiveRicochet", "FormAction_PassToSafest", "FormAction_PassToSafestRicochet",
+    "FormAction_RicochetShot", "FormAction_Shoot", "FormAction_SuperShot", "FormAction_SuperTeleport"};
+const std::set<std::string> kShots{"FormAction_Shoot", "FormAction_SuperShot", "FormAction_RicochetShot"};
+
+TEST_F(ShippedPolicies, EveryOfflineSkillLoadsInGameplayAndTrainingAndPlaysTheSituation) {
     const auto skills = CatalogueSkills();
     ASSERT_EQ(skills.size(), 22u);
     for (const auto& skill : skills) {
         SCOPED_TRACE(skill.id);
-        const auto& group = kCategoryGroups.at(skill.category);
         const auto gameplay = DataUtils::GetModel(skill.id, true);
         const auto training = DataUtils::GetModel(skill.id + "_1", false);
         ASSERT_TRUE(gameplay && gameplay->modelData);
@@ -147,14 +179,29 @@ TEST_F(ShippedPolicies, EveryOfflineSkillPlaysItsCategoryInGameplayAndTraining) 
         for (const auto& observation : Observations()) {
             const Scores scores = Decide(gameplay, observation);
             EXPECT_EQ(scores, Decide(training, observation)) << "both modes load the same file";
-            // The whole group ranks first, whatever the observation.
-            const auto ranking = Ranking(scores);
-            const std::set<std::string> top(ranking.begin(),
-                                            ranking.begin() + static_cast<long>(group.size()));
-            EXPECT_EQ(top, group);
             // Inside (-1, 1): clipping continuous actions keeps the ranking.
             for (float s : scores) EXPECT_LT(std::fabs(s), 1.0f);
         }
+
+        // With the ball: shoot within range, never from afar.
+        EXPECT_TRUE(kShots.count(BestOf(Decide(gameplay, kHoldingNearGoal), kWithTheBall)));
+        EXPECT_FALSE(kShots.count(BestOf(Decide(gameplay, kHoldingFarFromGoal), kWithTheBall)));
+        // Without it: run for a free ball, go for a holder within reach.
+        EXPECT_EQ(Ranking(Decide(gameplay, kNearestToFreeBall)).front(), "FormAction_MoveToPredictedBall");
+        const std::string challenge = Ranking(Decide(gameplay, kHolderWithinReach)).front();
+        EXPECT_TRUE(challenge == "FormAction_Tackle" || challenge == "FormAction_SuperSize") << challenge;
+        // Otherwise the skill's own way of playing leads.
+        EXPECT_TRUE(kCategoryGroups.at(skill.category).count(Ranking(Decide(gameplay, kNothingToChase)).front()));
+    }
+}
+
+// Far from the goal with the ball at their feet, attack dribbles or passes
+// forward, defence clears and teamwork passes safe.
+TEST_F(ShippedPolicies, EachCategoryPlaysTheBallItsOwnWay) {
+    for (const auto& skill : CatalogueSkills()) {
+        SCOPED_TRACE(skill.id);
+        const std::string best = BestOf(Decide(DataUtils::GetModel(skill.id, true), kHoldingFarFromGoal), kWithTheBall);
+        EXPECT_TRUE(kCategoryGroups.at(skill.category).count(best)) << best;
     }
 }
 

@@ -13,20 +13,19 @@
 #include "match/eventlog/LinearLogger.h"
 #include "match/eventlog/MatchEventLog.h"
 #include "match/players/PlayerForm.h"
-#include "tests/match/support/MatchFixture.h"
-#include "tests/match/support/ScriptedKicker.h"
+#include "tests/match/support/PlayedMatchFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using TARN::Scripts::LinearLogger;
 
-class MatchEventLogTest : public MatchFixture {
+class MatchEventLogTest : public PlayedMatchFixture {
 protected:
     static constexpr int FRAME_LIMIT = 20000;
 
     void SetUp() override {
-        MatchFixture::SetUp();
+        PlayedMatchFixture::SetUp();
         // Every type the match content names, as the program registers them.
         TARN::Game::RegisterMatchTypes();
         GameTick::Initialize();
@@ -37,18 +36,15 @@ protected:
             ++shutDowns;
             LinearLogger::StopLoggingAndSave();
         };
-        TARN::Player::PlayerForm::seams.canCatchTheBall = [](TARN::Player::PlayerForm&) { return false; };
     }
     void TearDown() override {
-        TARN::Player::PlayerForm::seams.canCatchTheBall = {};
         LinearLogger::ResetForTests();
-        MatchFixture::TearDown();
+        PlayedMatchFixture::TearDown();
     }
 
     TARNGame* Play(GameMode mode, int seconds) {
         TARNGame* game = MakeMatch(mode, seconds);
         if (!game) return nullptr;
-        game->GetGameObject()->AddComponent<TARN::Testing::ScriptedKicker>();
         game->StartGame();
         for (int frame = 0; frame < FRAME_LIMIT && !game->isMatchFinished; ++frame) app->Frame();
         return game;
@@ -59,7 +55,7 @@ protected:
 };
 
 TEST_F(MatchEventLogTest, AnEvaluationMatchLeavesItsWholeLogOnDisk) {
-    constexpr int SECONDS = 12;
+    constexpr int SECONDS = 180;
     TARNGame* game = Play(GameMode::Evaluation, SECONDS);
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(game->isMatchFinished);
@@ -104,6 +100,7 @@ TEST_F(MatchEventLogTest, AnEvaluationMatchLeavesItsWholeLogOnDisk) {
 }
 
 TEST_F(MatchEventLogTest, AGameplayMatchWritesNoLog) {
+    RemoveMatchAI();  // the test's line-ups have no skills to play
     TARNGame* game = MakeMatch(GameMode::Gameplay, 5);
     ASSERT_NE(game, nullptr);
     game->StartGame();

@@ -9,9 +9,12 @@
 #include "match/events/GameEvents.h"
 #include "match/game/GameStateHolder.h"
 #include "match/game/TARNGameState.h"
+#include "match/vfx/ArenaDecorations.h"
 #include "match/vfx/BallVFX.h"
 #include "match/vfx/FormAnimationTriggers.h"
+#include "match/vfx/FormVFX.h"
 #include "match/vfx/PlayerAnimationEvents.h"
+#include "match/vfx/PlayerFormSkin.h"
 #include "match/vfx/WorldScoreboard.h"
 #include "tests/core/SceneFixture.h"
 
@@ -86,6 +89,49 @@ TEST_F(MatchEffectsTest, AGoalFlashesFiveTimesThenShowsTheScore) {
     }
     EXPECT_EQ(flashes + 1, 5);
     EXPECT_EQ(text->GetText(), "0-1");
+}
+
+TEST_F(MatchEffectsTest, SuperSizeDoublesTheAvatarAndShrinksItBack) {
+    Engine::GameObject* skinObject = Engine::GameObject::Create("Skin");
+    auto* skin = skinObject->AddComponent<TARN::Visuals::PlayerFormSkin>();
+    Engine::GameObject* avatar = Engine::GameObject::Create("Avatar", skinObject->GetTransform());
+    skin->_avatar = avatar;
+    Engine::GameObject* burst = Engine::GameObject::Create("Burst", skinObject->GetTransform());
+    skin->_vfx = skinObject->AddComponent<TARN::Player::Visuals::FormVFX>();
+    skin->_vfx->_vfxExplosion = burst;
+    Engine::GameObject* teleport = Engine::GameObject::Create("Teleport");
+    teleport->SetActive(false);
+    skin->_vfx->_vfxTeleport = teleport;
+    Frames(1);
+
+    skin->SizeUp();
+    Frames(5);  // 0.1 s: well on the way, out-exponentially
+    EXPECT_GT(avatar->GetTransform()->GetLocalScale().x, 1.8f);
+    Frames(10);
+    EXPECT_FLOAT_EQ(avatar->GetTransform()->GetLocalScale().y, 2.0f);
+    EXPECT_TRUE(burst->ActiveSelf());
+    skin->SizeDown();
+    Frames(15);
+    EXPECT_FLOAT_EQ(avatar->GetTransform()->GetLocalScale().z, 1.0f);
+
+    Engine::GameObject* shown = skin->vfx()->ShowTeleport({3, 0, -2});
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetTransform()->GetPosition(), glm::vec3(3, 0, -2));
+}
+
+TEST_F(MatchEffectsTest, GoalLightsShineOnlyForTheOtherSidesGoal) {
+    auto* lights =
+        Engine::GameObject::Create("GoalLights_A")->AddComponent<TARN::Visuals::RetroFutureGoalEffects>();
+    auto* lamp = Engine::GameObject::Create("Lamp")->AddComponent<Engine::Light>();
+    lights->_lights.emplace_back(lamp);
+    lights->_teamId = QEL::AI::Teams::TeamID::TeamA;
+    lights->SetLights(false);
+    lights->OnGoal(QEL::AI::Teams::TeamID::TeamA);
+    EXPECT_FLOAT_EQ(lamp->intensity, 0.5f);
+    lights->OnGoal(QEL::AI::Teams::TeamID::TeamB);
+    EXPECT_FLOAT_EQ(lamp->intensity, 1.2f);
+    Frames(260);  // 5.2 s
+    EXPECT_FLOAT_EQ(lamp->intensity, 0.5f);
 }
 
 }  // namespace
