@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -117,5 +119,38 @@ void BM_PolicyDecision(benchmark::State& state) {
     state.SetLabel(hidden == Hidden::Relu ? "relu" : hidden == Hidden::Tanh ? "tanh" : "normalised+swish");
 }
 BENCHMARK(BM_PolicyDecision)->Arg(0)->Arg(1)->Arg(2);
+
+// One decision of a policy the game ships (the build tree's packaged
+// "Models" folder, or TARN_POLICY_FILE); bench/policy_compare.py runs it
+// beside numpy on the same file.
+void BM_ShippedPolicyDecision(benchmark::State& state) {
+    std::filesystem::path file;
+    if (const char* named = std::getenv("TARN_POLICY_FILE")) {
+        file = named;
+    } else {
+        const auto exe = std::filesystem::read_symlink("/proc/self/exe");
+        file = exe.parent_path().parent_path() / "content/Models/offense_01_1.onnx";
+    }
+    std::shared_ptr<const PolicyModel> model;
+    try {
+        model = PolicyModel::Load(file);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    PolicyRunner runner(model);
+    std::array<float, PolicyModel::kInputSize> observation{};
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> uniform(-1.0f, 1.0f);
+    for (float& v : observation) v = uniform(rng);
+    std::array<float, PolicyModel::kOutputSize> actions{};
+    for (auto _ : state) {
+        runner.Run(observation, actions);
+        benchmark::DoNotOptimize(actions.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(file.filename().string());
+}
+BENCHMARK(BM_ShippedPolicyDecision);
 
 }  // namespace

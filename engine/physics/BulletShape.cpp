@@ -18,7 +18,17 @@ btVector3 BulletShape::LocalInertia(float mass) const {
     return inertia;
 }
 
-std::unique_ptr<BulletShape> BulletShape::Build(const ColliderShape& desc) {
+btTransform BulletShape::ObjectFromFrame(const btTransform& frame) const {
+    if (!HasObjectOffset()) return frame;
+    return btTransform(frame.getBasis(), frame.getOrigin() + frame.getBasis() * objectOffset);
+}
+
+btTransform BulletShape::FrameFromObject(const btTransform& object) const {
+    if (!HasObjectOffset()) return object;
+    return btTransform(object.getBasis(), object.getOrigin() - object.getBasis() * objectOffset);
+}
+
+std::unique_ptr<BulletShape> BulletShape::Build(const ColliderShape& desc, bool offsetInObject) {
     auto out = std::make_unique<BulletShape>();
     switch (desc.type) {
         case ShapeType::Sphere:
@@ -66,7 +76,9 @@ std::unique_ptr<BulletShape> BulletShape::Build(const ColliderShape& desc) {
             break;
         }
     }
-    if (desc.center != glm::vec3(0.0f)) {
+    if (desc.center != glm::vec3(0.0f) && offsetInObject) {
+        out->objectOffset = ToBt(desc.center);
+    } else if (desc.center != glm::vec3(0.0f)) {
         out->compound = std::make_unique<btCompoundShape>(false);
         btTransform local;
         local.setIdentity();

@@ -20,7 +20,8 @@ void RequireLayer(int layer) {
 
 }  // namespace
 
-Collider::Collider(PhysicsWorld& world, std::uint32_t id, const ColliderDesc& desc, Rigidbody* body)
+Collider::Collider(PhysicsWorld& world, std::uint32_t id, const ColliderDesc& desc, Rigidbody* body,
+                   bool offsetInObject)
     : _world(&world),
       _id(id),
       _body(body),
@@ -32,7 +33,9 @@ Collider::Collider(PhysicsWorld& world, std::uint32_t id, const ColliderDesc& de
       _owner(desc.owner) {
     _shape.Validate();
     RequireLayer(_layer);
-    _bulletShape = BulletShape::Build(_shape);
+    _placedFrame.setIdentity();
+    _placedObject.setIdentity();
+    _bulletShape = BulletShape::Build(_shape, offsetInObject);
     if (!_body) {
         _staticObject = std::make_unique<btCollisionObject>();
         _staticObject->setCollisionShape(_bulletShape->Root());
@@ -81,26 +84,50 @@ void Collider::SetShape(const ColliderShape& shape) {
     if (_body && shape.type == ShapeType::Mesh && !_body->IsKinematic()) {
         throw std::logic_error("A mesh collider cannot be on a dynamic body");
     }
-    std::unique_ptr<BulletShape> built = BulletShape::Build(shape);
+    Rebuild(shape, !_body || _body->OffsetFitsObject(shape.center));
+}
+
+void Collider::Rebuild(const ColliderShape& shape, bool offsetInObject) {
+    std::unique_ptr<BulletShape> built = BulletShape::Build(shape, offsetInObject);
+    const btTransform frame = FrameOf(_object->getWorldTransform());
+    const btTransform interpolationFrame = FrameOf(_object->getInterpolationWorldTransform());
+    glm::vec3 velocity(0.0f);
+    if (_body) velocity = _body->GetVelocity();
     _world->RemoveFromBullet(*this);
     _object->setCollisionShape(built->Root());
     _bulletShape = std::move(built);
     _shape = shape;
+    _object->setWorldTransform(ObjectOf(frame));
+    _object->setInterpolationWorldTransform(_bulletShape->ObjectFromFrame(interpolationFrame));
     if (_body) {
         _body->ApplyMass();
         _body->ApplyGravity();
         _body->ApplyContinuous();
+        _body->PlaceVelocity(velocity);
     }
     _world->AddToBullet(*this);
 }
 
-glm::vec3 Collider::GetPosition() const { return ToGlm(_object->getWorldTransform().getOrigin()); }
+btTransform Collider::FrameOf(const btTransform& object) const {
+    if (!_bulletShape->HasObjectOffset()) return object;
+    if (object == _placedObject) return _placedFrame;
+    return _bulletShape->FrameFromObject(object);
+}
+
+btTransform Collider::ObjectOf(const btTransform& frame) const {
+    if (!_bulletShape->HasObjectOffset()) return frame;
+    _placedFrame = frame;
+    _placedObject = _bulletShape->ObjectFromFrame(frame);
+    return _placedObject;
+}
+
+glm::vec3 Collider::GetPosition() const { return ToGlm(FrameOf(_object->getWorldTransform()).getOrigin()); }
 
 glm::quat Collider::GetRotation() const { return ToGlm(_object->getWorldTransform().getRotation()); }
 
 void Collider::SetPose(const glm::vec3& position, const glm::quat& rotation) {
     if (_body) throw std::logic_error("Move a body's collider through its Rigidbody");
-    const btTransform t = ToBt(position, rotation);
+    const btTransform t = ObjectOf(ToBt(position, rotation));
     _object->setWorldTransform(t);
     _object->setInterpolationWorldTransform(t);
     _world->_bullet->world.updateSingleAabb(_object);

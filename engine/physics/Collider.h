@@ -18,6 +18,8 @@
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/PhysicsOwner.h"
 
+#include <LinearMath/btTransform.h>
+
 class btCollisionObject;
 
 namespace Engine::Physics {
@@ -84,9 +86,18 @@ private:
     friend class Rigidbody;
     friend class ContactTracker;
 
-    Collider(PhysicsWorld& world, std::uint32_t id, const ColliderDesc& desc, Rigidbody* body);
+    // offsetInObject: see BulletShape; statics always, bodies as they allow.
+    Collider(PhysicsWorld& world, std::uint32_t id, const ColliderDesc& desc, Rigidbody* body, bool offsetInObject);
 
     void ApplyFlags();
+    // The collider frame of a Bullet object transform, and the object
+    // transform of a frame. The last frame placed is remembered so that a
+    // pose set is read back exactly while Bullet has not moved the object.
+    btTransform FrameOf(const btTransform& object) const;
+    btTransform ObjectOf(const btTransform& frame) const;
+    // Builds the Bullet shape anew (other shape or offset placement), keeping
+    // the frame where it is; a body keeps the velocities of its frame.
+    void Rebuild(const ColliderShape& shape, bool offsetInObject);
 
     PhysicsWorld* _world;
     std::uint32_t _id;
@@ -100,6 +111,8 @@ private:
     std::unique_ptr<BulletShape> _bulletShape;
     std::unique_ptr<btCollisionObject> _staticObject;  // static colliders only
     btCollisionObject* _object = nullptr;              // the static object or the body
+    mutable btTransform _placedFrame;                  // last frame given to ObjectOf ...
+    mutable btTransform _placedObject;                 // ... and the object transform made of it
     bool _destroyed = false;  // removed from the world, memory kept until the current dispatch ends
 };
 

@@ -44,6 +44,8 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
 PhysicsWorld::PhysicsWorld() : _bullet(std::make_unique<BulletWorld>()), _contacts(std::make_unique<ContactTracker>()) {
     std::fill(std::begin(_layerMatrix), std::end(_layerMatrix), 0xFFFFFFFFu);
     gContactAddedCallback = &CombineMaterials;
+    _bullet->dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &_bullet->sphereBox);
+    _bullet->dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &_bullet->boxSphere);
     _bullet->filter.world = this;
     _bullet->world.getPairCache()->setOverlapFilterCallback(&_bullet->filter);
     _bullet->world.setGravity(ToBt(_gravity));
@@ -129,9 +131,9 @@ void PhysicsWorld::Refilter(Collider& collider) {
 
 Collider& PhysicsWorld::CreateStaticCollider(const ColliderDesc& desc, const glm::vec3& position,
                                              const glm::quat& rotation) {
-    std::unique_ptr<Collider> collider(new Collider(*this, _nextId, desc, nullptr));
+    std::unique_ptr<Collider> collider(new Collider(*this, _nextId, desc, nullptr, true));
     ++_nextId;
-    const btTransform t = ToBt(position, rotation);
+    const btTransform t = collider->ObjectOf(ToBt(position, rotation));
     collider->_object->setWorldTransform(t);
     collider->_object->setInterpolationWorldTransform(t);
     AddToBullet(*collider);

@@ -39,11 +39,12 @@ Rigidbody::Rigidbody(PhysicsWorld& world, std::uint32_t id, const RigidbodyDesc&
     if (collider.shape.type == ShapeType::Mesh && !_kinematic) {
         throw std::logic_error("A mesh collider cannot be on a dynamic body");
     }
-    _collider.reset(new Collider(world, id, collider, this));
+    const btTransform start = ToBt(desc.position, desc.rotation);
+    _collider.reset(new Collider(world, id, collider, this, OffsetFits(start.getBasis(), collider.shape.center)));
 
     btRigidBody::btRigidBodyConstructionInfo info(_mass, nullptr, _collider->_bulletShape->Root(),
                                                   _collider->_bulletShape->LocalInertia(_mass));
-    info.m_startWorldTransform = ToBt(desc.position, desc.rotation);
+    info.m_startWorldTransform = _collider->ObjectOf(start);
     // Drag is ours (see the header); Bullet's damping stays off.
     info.m_linearDamping = 0.0f;
     info.m_angularDamping = 0.0f;
@@ -62,6 +63,48 @@ Rigidbody::Rigidbody(PhysicsWorld& world, std::uint32_t id, const RigidbodyDesc&
 }
 
 Rigidbody::~Rigidbody() = default;
+
+bool Rigidbody::OffsetFits(const btMatrix3x3& basis, const glm::vec3& center) const {
+    if (_kinematic || center == glm::vec3(0.0f)) return true;
+    int freeAxes = 0, freeAxis = 0;
+    for (int axis : {0, 1, 2}) {
+        const auto flag =
+            static_cast<RigidbodyConstraints>(static_cast<std::uint32_t>(RigidbodyConstraints::FreezeRotationX) << axis);
+        if (!HasFlag(_constraints, flag)) {
+            ++freeAxes;
+            freeAxis = axis;
+        }
+    }
+    if (freeAxes == 0) return true;
+    if (freeAxes > 1) return false;
+    // Turning about a world axis keeps a point on it: the offset must lie
+    // along that axis, and it stays there while only that axis turns.
+    const btVector3 arm = basis * ToBt(center);
+    const btScalar limit = btScalar(1e-5) * arm.length();
+    for (int axis : {0, 1, 2})
+        if (axis != freeAxis && btFabs(arm[axis]) > limit) return false;
+    return true;
+}
+
+bool Rigidbody::OffsetFitsObject(const glm::vec3& center) const {
+    return OffsetFits(_body->getWorldTransform().getBasis(), center);
+}
+
+void Rigidbody::RefreshOffsetPlacement() {
+    const ColliderShape& shape = _collider->_shape;
+    if (shape.center == glm::vec3(0.0f)) return;
+    const bool inObject = _collider->_bulletShape->HasObjectOffset();
+    if (OffsetFitsObject(shape.center) != inObject) _collider->Rebuild(shape, !inObject);
+}
+
+void Rigidbody::PlaceVelocity(const glm::vec3& frameVelocity) {
+    btVector3 v = ToBt(frameVelocity);
+    if (_collider->_bulletShape->HasObjectOffset()) {
+        const btVector3 arm = _body->getWorldTransform().getBasis() * _collider->_bulletShape->objectOffset;
+        v += _body->getAngularVelocity().cross(arm);
+    }
+    _body->setLinearVelocity(v);
+}
 
 void Rigidbody::ApplyMass() {
     int flags = _body->getCollisionFlags();
@@ -119,6 +162,7 @@ void Rigidbody::SetMass(float mass) {
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     _constraints = constraints;
     ApplyFactors();
+    RefreshOffsetPlacement();
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
@@ -137,6 +181,7 @@ void Rigidbody::SetKinematic(bool kinematic) {
     ApplyMass();
     ApplyGravity();
     _world->Refilter(*_collider);
+    RefreshOffsetPlacement();
 }
 
 void Rigidbody::SetUseGravity(bool useGravity) {
@@ -157,11 +202,17 @@ void Rigidbody::SetContinuousParameters(float motionThreshold, float sweptSphere
     ApplyContinuous();
 }
 
-glm::vec3 Rigidbody::GetVelocity() const { return ToGlm(_body->getLinearVelocity()); }
+glm::vec3 Rigidbody::GetVelocity() const {
+    const BulletShape& shape = *_collider->_bulletShape;
+    if (!shape.HasObjectOffset()) return ToGlm(_body->getLinearVelocity());
+    // Bullet moves the shape's centre; the frame's origin sits off it.
+    const btVector3 arm = _body->getWorldTransform().getBasis() * shape.objectOffset;
+    return ToGlm(_body->getLinearVelocity() - _body->getAngularVelocity().cross(arm));
+}
 
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
     if (_kinematic) return;
-    _body->setLinearVelocity(ToBt(velocity) * _body->getLinearFactor());
+    PlaceVelocity(ToGlm(ToBt(velocity) * _body->getLinearFactor()));
     if (velocity != glm::vec3(0.0f)) _body->activate(true);
 }
 
@@ -174,14 +225,15 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& angularVelocity) {
     if (angularVelocity != glm::vec3(0.0f)) _body->activate(true);
 }
 
-glm::vec3 Rigidbody::GetPosition() const { return ToGlm(_body->getWorldTransform().getOrigin()); }
+glm::vec3 Rigidbody::GetPosition() const { return ToGlm(_collider->FrameOf(_body->getWorldTransform()).getOrigin()); }
 
 glm::quat Rigidbody::GetRotation() const { return ToGlm(_body->getWorldTransform().getRotation()); }
 
 void Rigidbody::SetTransform(const glm::vec3* position, const glm::quat* rotation, bool teleport) {
-    btTransform t = _body->getWorldTransform();
-    if (position) t.setOrigin(ToBt(*position));
-    if (rotation) t.setRotation(ToBt(glm::normalize(*rotation)));
+    btTransform frame = _collider->FrameOf(_body->getWorldTransform());
+    if (position) frame.setOrigin(ToBt(*position));
+    if (rotation) frame.setRotation(ToBt(glm::normalize(*rotation)));
+    const btTransform t = _collider->ObjectOf(frame);
     _body->setWorldTransform(t);
     // A kinematic body keeps its last transform as the start of the next
     // step's sweep, from which Bullet derives the velocity that pushes
@@ -189,6 +241,8 @@ void Rigidbody::SetTransform(const glm::vec3* position, const glm::quat* rotatio
     if (teleport || !_kinematic) _body->setInterpolationWorldTransform(t);
     if (!_kinematic) _body->activate(true);
     _world->_bullet->world.updateSingleAabb(_body.get());
+    // A dynamic body turned off its free axis needs its centre back in the shape.
+    if (rotation && !_kinematic) RefreshOffsetPlacement();
 }
 
 void Rigidbody::SetPosition(const glm::vec3& position) { SetTransform(&position, nullptr, true); }
@@ -250,7 +304,8 @@ void Rigidbody::ClampAngularVelocity() {
 void Rigidbody::BeforeStep(float dt) {
     if (_kinematic) {
         // The velocity Bullet is about to derive from this step's move.
-        const btVector3 moved = _body->getWorldTransform().getOrigin() - _body->getInterpolationWorldTransform().getOrigin();
+        const btVector3 moved = _collider->FrameOf(_body->getWorldTransform()).getOrigin() -
+                                _collider->FrameOf(_body->getInterpolationWorldTransform()).getOrigin();
         _velocityBeforeStep = ToGlm(moved / dt);
         return;
     }
@@ -269,7 +324,7 @@ void Rigidbody::BeforeStep(float dt) {
     _body->setLinearVelocity(v);
     _body->setAngularVelocity(w);
     ClampAngularVelocity();
-    _velocityBeforeStep = ToGlm(_body->getLinearVelocity());
+    _velocityBeforeStep = GetVelocity();
 }
 
 void Rigidbody::AfterStep() {

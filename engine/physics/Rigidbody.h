@@ -141,6 +141,17 @@ private:
     void AfterStep();
     void SetTransform(const glm::vec3* position, const glm::quat* rotation, bool teleport);
     void ClampAngularVelocity();
+    // Whether the collider's centre may move into the Bullet object's
+    // transform, making the object's origin (where Bullet turns the body)
+    // the shape's centre instead of the frame's. Harmless when the body
+    // cannot turn about any axis the two points do not share: kinematic, no
+    // rotation left free, or the one free axis running through both.
+    bool OffsetFitsObject(const glm::vec3& center) const;
+    bool OffsetFits(const btMatrix3x3& basis, const glm::vec3& center) const;
+    // Switches the centre's placement when OffsetFitsObject has changed.
+    void RefreshOffsetPlacement();
+    // Bullet's velocity of the object's origin for a velocity of the frame.
+    void PlaceVelocity(const glm::vec3& frameVelocity);
 
     PhysicsWorld* _world;
     std::unique_ptr<btRigidBody> _body;

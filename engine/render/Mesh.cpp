@@ -118,12 +118,12 @@ void Mesh::RecalculateNormals() {
 
 Bounds Mesh::GetBounds() const {
     if (_vertices.empty()) return {};
-    Bounds b{_vertices[0], _vertices[0]};
+    glm::vec3 lo = _vertices[0], hi = _vertices[0];
     for (const glm::vec3& v : _vertices) {
-        b.min = glm::min(b.min, v);
-        b.max = glm::max(b.max, v);
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
     }
-    return b;
+    return Bounds::FromMinMax(lo, hi);
 }
 
 void Mesh::UploadChannel(unsigned location, const void* data, std::size_t bytes, int components, bool integer,

@@ -13,16 +13,10 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/base/Bounds.h"
 #include "engine/base/Object.h"
 
 namespace Engine {
-
-struct Bounds {
-    glm::vec3 min{0.0f};
-    glm::vec3 max{0.0f};
-    glm::vec3 Center() const { return (min + max) * 0.5f; }
-    glm::vec3 Size() const { return max - min; }
-};
 
 // A range of the index list drawn with one material slot.
 struct SubMesh {

@@ -102,6 +102,44 @@ TEST_F(HeadlessRun, AnEvaluationMatchLeavesLogAndStatisticsThatAgreeAndRepeatsWi
     EXPECT_EQ(b.statistics, a.statistics);
 }
 
+// The packaged match, start to final whistle, on the shipped policies: the
+// football the game is for happens, and each log ends on its final score.
+// One seed may well end 0-0, so three are played and their counts summed.
+TEST_F(HeadlessRun, WholeEvaluationMatchesPlayFootball) {
+    int goals = 0, passes = 0, tackles = 0, superPowers = 0;
+    for (const char* seed : {"7", "8", "9"}) {
+        SCOPED_TRACE(seed);
+        TempFolder configs, output;
+        const Evaluation run = Evaluate(configs, output, seed);
+        ASSERT_EQ(run.run.exitCode, 0) << run.run.output;
+        const nlohmann::json log = nlohmann::json::parse(run.log);
+        nlohmann::json lastClock;
+        for (const auto& record : log) {
+            const std::string id = record["eventID"];
+            if (id == "pass") ++passes;
+            if (id == "tackle" || id == "chase_tackle") ++tackles;
+            if (id == "PowerColossus") ++superPowers;
+            if (id != "clock") continue;
+            lastClock = record;
+            for (const auto& agent : record["agents"])
+                for (const auto& decision : agent["brainDecisions"]) {
+                    const std::string d = decision;
+                    if (d == "SuperShot-Started" || d == "SuperTeleport-Started") ++superPowers;
+                }
+        }
+        const nlohmann::json stats = nlohmann::json::parse(run.statistics);
+        const int matchGoals = static_cast<int>(stats["statistics"]["owner"]["goals"].get<double>() +
+                                                stats["statistics"]["opponent"]["goals"].get<double>());
+        ASSERT_FALSE(lastClock.is_null());
+        EXPECT_EQ(lastClock["score"]["teamA"].get<int>() + lastClock["score"]["teamB"].get<int>(), matchGoals);
+        goals += matchGoals;
+    }
+    EXPECT_GT(goals, 0);
+    EXPECT_GT(passes, 0);
+    EXPECT_GT(tackles, 0);
+    EXPECT_GT(superPowers, 0);
+}
+
 TEST_F(HeadlessRun, SetUpErrorsEndTheRunWithAMessage) {
     struct Case {
         const char* name;

@@ -21,7 +21,7 @@
 #include "engine/kernel/Behaviour.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsMaterial.h"
-#include "engine/physics/components/Bounds.h"
+#include "engine/base/Bounds.h"
 
 namespace Engine {
 

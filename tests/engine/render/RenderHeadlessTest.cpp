@@ -257,7 +257,7 @@ TEST(MeshTest, NormalsBoundsAndSubMeshRanges) {
     EXPECT_EQ(mesh.GetIndices().size(), 3u);
     mesh.RecalculateNormals();
     for (const glm::vec3& n : mesh.GetNormals()) EXPECT_NEAR(std::abs(n.y), 1.0f, 1e-6f);
-    EXPECT_EQ(mesh.GetBounds().Size(), glm::vec3(1, 0, 1));
+    EXPECT_EQ(mesh.GetBounds().GetSize(), glm::vec3(1, 0, 1));
     mesh.SetSubMeshes({{0, 3}, {2, 50}, {90, 3}});
     const auto& subs = mesh.GetSubMeshes();
     EXPECT_EQ(subs[1].indexCount, 1u);
@@ -290,7 +290,7 @@ TEST_F(HeadlessRenderTest, ComponentsAreMadeByNameAndReadTheirDesignerFields) {
                                                   Engine::Json::parse(R"({"text": "0-0", "lineHeight": 2})"));
     EXPECT_EQ(text->GetText(), "0-0");
     EXPECT_GT(text->GetDrawMesh()->GetVertexCount(), 0u);
-    EXPECT_NEAR(text->GetDrawMesh()->GetBounds().Size().y, 7.0f / 12.0f * 2.0f,
+    EXPECT_NEAR(text->GetDrawMesh()->GetBounds().GetSize().y, 7.0f / 12.0f * 2.0f,
                 0.2f);  // glyphs are 7 of 12 units
 }
 

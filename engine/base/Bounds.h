@@ -1,5 +1,6 @@
 #pragma once
-// An axis-aligned box in world space, as colliders report their extent.
+// An axis-aligned box: the extent colliders report in world space, and a
+// mesh its vertices span in mesh space.
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
