@@ -13,9 +13,10 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The main job: the game (for now the headless frame loop).
+# The main job: one whole evaluation match on the shipped policies, headless,
+# with its event log and statistics record in $(BUILD)/runs/play.
 play: build
-	$(BUILD)/main/tarn --batchmode --frames 600
+	$(BUILD)/main/tarn --batchmode --evaluation --seed 7 --output $(BUILD)/runs/play
 
 test: build
 	cd $(BUILD) && xvfb-run -a ctest --output-on-failure -j $(JOBS) --timeout 300
