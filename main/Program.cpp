@@ -22,19 +22,18 @@
 
 namespace TARN {
 
-int RunProgram(const CommandLine& commandLine) {
+Program::~Program() = default;
+
+std::unique_ptr<Program> Program::Create(const CommandLine& commandLine, std::string& error) {
     // Both random sources, so every draw of a match repeats with the seed.
     if (commandLine.seed) {
         Engine::Random::InitState(*commandLine.seed);
         QEL::Core::Util::MathUtil::SetRandomSeed(static_cast<int>(*commandLine.seed));
     }
     InstallGameServices();
-    std::string error;
     if ((commandLine.configs && !HeadlessRun::UseSettingsFolder(*commandLine.configs, error)) ||
-        (HeadlessRun::Wanted(commandLine) && !HeadlessRun::Prepare(commandLine, error))) {
-        std::fprintf(stderr, "tarn: %s\n", error.c_str());
-        return HeadlessRun::SETUP_ERROR_EXIT_CODE;
-    }
+        (HeadlessRun::Wanted(commandLine) && !HeadlessRun::Prepare(commandLine, error)))
+        return nullptr;
 
     // Without --batchmode the same loop runs paced by the real clock and
     // draws into a window; with it nothing of the renderer exists.
@@ -48,27 +47,37 @@ int RunProgram(const CommandLine& commandLine) {
     if (commandLine.batchmode && HeadlessRun::Wanted(commandLine))
         settings.maxFixedStepsPerFrame = std::max(settings.maxFixedStepsPerFrame, HeadlessRun::FixedStepsPerFrame());
 
-    Engine::Application application(settings);
-    Engine::PhysicsSystem physics(&application);
-    Engine::AnimationSystem animation(&application);
-    std::unique_ptr<Engine::RenderSystem> render;
+    std::unique_ptr<Program> program(new Program());
+    program->_application = std::make_unique<Engine::Application>(settings);
+    Engine::Application* application = program->_application.get();
+    program->_physics = std::make_unique<Engine::PhysicsSystem>(application);
+    program->_animation = std::make_unique<Engine::AnimationSystem>(application);
     if (!commandLine.batchmode) {
-        render = Engine::RenderSystem::Create();
-        if (render) {
-            render->SetDebugShapeSource(FeedInGameDebugShapes);
-            render->SetEventHandler(Corvane::CharacterInput::Keyboard::HandleEvent);
+        program->_render = Engine::RenderSystem::Create();
+        if (program->_render) {
+            program->_render->SetDebugShapeSource(FeedInGameDebugShapes);
+            program->_render->SetEventHandler(Corvane::CharacterInput::Keyboard::HandleEvent);
             // A watched match gets its cameras, pitch, dome and skins.
             Visuals::MatchStage::InstallForWindowedRun();
         } else {
             Engine::Log::Warning("No window could be opened; running without drawing");
         }
     }
-    std::unique_ptr<ScreenshotOnExit> screenshot;
-    if (commandLine.screenshot && render)
-        screenshot = std::make_unique<ScreenshotOnExit>(application, *commandLine.screenshot,
-                                                        *commandLine.frames);
+    if (commandLine.screenshot && program->_render)
+        program->_screenshot =
+            std::make_unique<ScreenshotOnExit>(*application, *commandLine.screenshot, *commandLine.frames);
+    return program;
+}
+
+int RunProgram(const CommandLine& commandLine) {
+    std::string error;
+    const std::unique_ptr<Program> program = Program::Create(commandLine, error);
+    if (!program) {
+        std::fprintf(stderr, "tarn: %s\n", error.c_str());
+        return HeadlessRun::SETUP_ERROR_EXIT_CODE;
+    }
     Engine::Log::Info(commandLine.batchmode ? "tarn started in batchmode" : "tarn started");
-    const int exitCode = application.Run();
+    const int exitCode = program->GetApplication().Run();
     Engine::Log::Info("tarn stopped after " + std::to_string(Engine::Time::frameCount()) + " frames");
     return exitCode;
 }

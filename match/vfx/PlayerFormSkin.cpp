@@ -1,13 +1,17 @@
 #include "match/vfx/PlayerFormSkin.h"
 
+#include <algorithm>
 #include <cmath>
 #include "app/sound/SoundManager.h"
 #include "characters/base/CharacterControllerBase.h"
 #include "characters/look/VidAdurAvatar.h"
 #include "characters/look/VidAdurConfigurator.h"
+#include "characters/look/VidAdurDefaultLook.h"
 #include "engine/base/Log.h"
 #include "engine/kernel/Time.h"
+#include "match/game/GameMode.h"
 #include "match/players/PlayerForm.h"
+#include "match/teams/TeamController.h"
 #include "match/vfx/StageMeshes.h"
 
 namespace TARN::Visuals {
@@ -19,9 +23,14 @@ void PlayerFormSkin::Initialize(QEL::AI::Teams::TeamID teamID, TARN::Player::Pla
     const Engine::Color color = TeamColor(teamID);
     if (!_avatar && form.vidAdurConfig) {
         try {
+            // Made-up line-ups of training and evaluation runs carry only the
+            // placeholder look: each side then wears its own default kit.
+            const bool kit = QEL::AI::Game::CurrentGameMode() != QEL::AI::Game::GameMode::Gameplay &&
+                             TARN::DudAzezi::VidAdurDefaultLook::IsPlaceholder(*form.vidAdurConfig);
             if (auto* configurator = TARN::DudAzezi::VidAdurConfigurator::Instance())
                 if (auto* avatar = configurator->InstantiateAvatar(
-                        t, TARN::DudAzezi::VidAdurConfigurator::AvatarType::Basic, form.vidAdurConfig)) {
+                        t, TARN::DudAzezi::VidAdurConfigurator::AvatarType::Basic,
+                        kit ? nullptr : form.vidAdurConfig)) {
                     _avatar = avatar->GetGameObject();
                     // The pawn drives the avatar's own controller, so the
                     // animator sees the pawn's movement and actions.
@@ -31,6 +40,8 @@ void PlayerFormSkin::Initialize(QEL::AI::Teams::TeamID teamID, TARN::Player::Pla
                         controller->movementType = Corvane::Settings::MovementType::MoveRotate;
                         form.VidAdurController = controller;
                     }
+                    // Last, so a kit that cannot be put on leaves the rig standing.
+                    if (kit) DressInKit(*avatar, teamID, form);
                 }
         } catch (const std::exception& e) {
             Engine::Log::Warning(std::string("The pawn's avatar could not be built: ") + e.what());
@@ -57,6 +68,23 @@ void PlayerFormSkin::Initialize(QEL::AI::Teams::TeamID teamID, TARN::Player::Pla
                                    {0.6f, 1.0f, 0.6f});
     ShowSelectionHighlight(false);
     if (!_vfx) _vfx = GetGameObject()->AddComponent<TARN::Player::Visuals::FormVFX>();
+}
+
+void PlayerFormSkin::DressInKit(TARN::DudAzezi::VidAdurAvatar& avatar, QEL::AI::Teams::TeamID teamID,
+                                TARN::Player::PlayerForm& form) {
+    int position = 0;
+    if (auto* team = form.team.Get()) {
+        const auto& squad = team->activeDudAzezi;
+        const auto it = std::find(squad.begin(), squad.end(), &form);
+        position = static_cast<int>(std::distance(squad.begin(), it == squad.end() ? squad.begin() : it));
+    }
+    const std::string& id = form.vidAdurConfig->id;
+    // Named as a clone built with the record would be.
+    Engine::Transform* clone = avatar.GetTransform();
+    while (clone->GetParent() && clone->GetParent() != GetTransform()) clone = clone->GetParent();
+    clone->GetGameObject()->SetName("VidAdur_" + id);
+    TARN::DudAzezi::VidAdurDefaultLook::Dress(avatar, teamID == QEL::AI::Teams::TeamID::TeamA ? 0 : 1,
+                                              position, id);
 }
 
 Engine::Routine PlayerFormSkin::ScaleTo(Engine::Ref<Engine::GameObject> avatar, float target) {

@@ -1,16 +1,20 @@
 #pragma once
-// The pawn's visible skin: the VurAvur avatar built for it (or, when the rig
-// cannot be built, a plain figure in its side's colour), the marker ring
+// The pawn's visible skin: the VurAvur avatar built for it (dressed from its
+// record, or in its side's default kit when the record has no look; a plain
+// figure in its side's colour when the rig cannot be built), the marker ring
 // under it in the side's colour, and the selection highlight.
 #include "engine/kernel/Behaviour.h"
 #include "engine/kernel/Color.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Routine.h"
-#include "match/vfx/FormVFX.h"
 #include "match/game/TeamID.h"
+#include "match/vfx/FormVFX.h"
 
 namespace TARN::Player {
 class PlayerForm;
+}
+namespace TARN::DudAzezi {
+class VidAdurAvatar;
 }
 
 namespace TARN::Visuals {
@@ -22,7 +26,7 @@ public:
     Engine::Ref<Engine::GameObject> _playerMarkerRing;
     Engine::Ref<Engine::GameObject> _selectionHighlight;
     Engine::Ref<Engine::GameObject> _avatar;  // the built avatar or figure
-    bool isMock = false;  // read by the tackle action
+    bool isMock = false;                      // read by the tackle action
     Engine::Ref<TARN::Player::Visuals::FormVFX> _vfx;
 
     static constexpr float SIZE_CHANGE_TIME = 0.25f;  // s
@@ -41,6 +45,9 @@ public:
     }
 
 private:
+    // The side's default kit, for a pawn whose record has no look of its own.
+    void DressInKit(TARN::DudAzezi::VidAdurAvatar& avatar, QEL::AI::Teams::TeamID teamID,
+                    TARN::Player::PlayerForm& form);
     static Engine::Routine ScaleTo(Engine::Ref<Engine::GameObject> avatar, float target);
     Engine::RoutineHandle _scaling;
 };
