@@ -78,6 +78,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     c->_gameObject = this;
     c->SetName(GetName());
     _components.push_back(std::move(component));
+    ++s_hierarchyVersion;
     if (IsAlive() && !World::IsDormant(this)) World::WakeComponent(c);
     return c;
 }

@@ -103,6 +103,12 @@ public:
     // Every component, the Transform first. Destroyed ones are skipped.
     std::vector<Component*> GetAllComponents() const;
 
+    // Moves on whenever a component is attached or an object gains, changes
+    // or loses its parent, anywhere: every change that can alter what the
+    // lookups above find, short of the found component being destroyed.
+    // Lookup caches compare it (LookupCache.h).
+    static std::uint64_t GetHierarchyVersion() { return s_hierarchyVersion; }
+
     // --- lookups over the loaded scenes (active objects only) ---
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
@@ -136,6 +142,8 @@ private:
     bool _template = false;   // stored template (on the root)
     bool _destroyPending = false;
     bool _destroyed = false;
+
+    static inline std::uint64_t s_hierarchyVersion = 0;
 };
 
 // ----- template members -----

@@ -200,6 +200,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     go->_scene = nullptr;
     go->_template = false;
     _parent = parent;
+    ++GameObject::s_hierarchyVersion;
     MarkWorldDirty();
     if (parent) {
         parent->_children.push_back(this);

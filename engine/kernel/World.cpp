@@ -82,6 +82,7 @@ GameObject* World::NewObject(std::string name, Transform* parent, Scene* scene, 
         go->_transform->_parent = parent;
         go->_transform->MarkWorldDirty();
         parent->_children.push_back(go->_transform);
+        ++GameObject::s_hierarchyVersion;
     } else {
         go->_template = dormant;
         if (scene && scene->_state != Scene::State::Unloaded) {
@@ -220,6 +221,7 @@ void World::DestroyObjectNow(GameObject* root) {
     if (t->_parent) {
         std::erase(t->_parent->_children, t);
         t->_parent = nullptr;
+        ++GameObject::s_hierarchyVersion;
         t->MarkWorldDirty();
     } else if (root->_scene) {
         std::erase(root->_scene->_roots, root);

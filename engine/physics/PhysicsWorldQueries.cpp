@@ -1,12 +1,15 @@
 // The query half of PhysicsWorld: ray and sphere casts and overlaps, each
 // writing into the caller's buffer through a Bullet callback kept on the
 // stack, with the world's scratch shapes, so nothing is allocated per call.
+// Rays use Bullet's ray test; casts and overlaps take their candidates from
+// the broadphase and meet spheres and capsules in closed form.
 #include <algorithm>
 #include <cmath>
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RoundShape.h"
 
 namespace Engine::Physics {
 
@@ -70,18 +73,24 @@ void KeepCollider(std::span<Collider*> results, int& count, Collider* c) {
     if (c->GetId() < results[highest]->GetId()) results[highest] = c;
 }
 
+RaycastHit HitOn(const btCollisionObject* object, const glm::vec3& point, const glm::vec3& normal,
+                 float distance) {
+    RaycastHit hit;
+    hit.collider = ColliderOf(object);
+    hit.owner = hit.collider->GetOwner();
+    hit.point = point;
+    hit.normal = normal;
+    hit.distance = distance;
+    return hit;
+}
+
+// A hit from Bullet's results.
 RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, btVector3 normal, float distance,
                    const btVector3& direction) {
     // Surfaces face the caster; Bullet's sign depends on the shape pair.
     if (normal.dot(direction) > 0) normal = -normal;
     if (normal.length2() > 0) normal.normalize();
-    RaycastHit hit;
-    hit.collider = ColliderOf(object);
-    hit.owner = hit.collider->GetOwner();
-    hit.point = ToGlm(point);
-    hit.normal = ToGlm(normal);
-    hit.distance = distance;
-    return hit;
+    return HitOn(object, ToGlm(point), ToGlm(normal), distance);
 }
 
 struct RayCallback : btCollisionWorld::RayResultCallback {
@@ -100,10 +109,12 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const btVector3 normal =
-            normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            normalInWorldSpace ? r.m_hitNormalLocal
+                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         btVector3 point;
         point.setInterpolate3(from, to, r.m_hitFraction);
-        const RaycastHit hit = MakeHit(r.m_collisionObject, point, normal, r.m_hitFraction * length, direction);
+        const RaycastHit hit =
+            MakeHit(r.m_collisionObject, point, normal, r.m_hitFraction * length, direction);
         m_collisionObject = r.m_collisionObject;
         if (hits.empty()) {
             // Closest only: shorten the ray to this hit.
@@ -117,64 +128,91 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     }
 };
 
-struct SweepCallback : btCollisionWorld::ConvexResultCallback {
-    LayerMask mask;
-    QueryTriggers triggers;
-    btVector3 direction;
-    float length;
-    std::span<RaycastHit> hits;
-    int count = 0;
-    int startOverlaps = 0;  // hits[0..startOverlaps) were found overlapping at the origin
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!Passes(object, mask, triggers)) return false;
-        const Collider* c = ColliderOf(object);
-        for (int i = 0; i < startOverlaps; ++i) {
-            if (hits[i].collider == c && hits[i].distance == 0.0f) return false;
-        }
-        return true;
-    }
+// Bullet's sweep against one object, keeping its nearest contact.
+struct NearestSweepCallback : btCollisionWorld::ConvexResultCallback {
+    bool any = false;
+    btScalar fraction = 1;
+    btVector3 point, normal;
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const btVector3 normal = normalInWorldSpace
-                                     ? r.m_hitNormalLocal
-                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (any && !(r.m_hitFraction < fraction)) return m_closestHitFraction;
+        any = true;
+        fraction = r.m_hitFraction;
         // m_hitPointLocal holds the world point in sweep results.
-        KeepHit(hits, count, MakeHit(r.m_hitCollisionObject, r.m_hitPointLocal, normal, r.m_hitFraction * length, direction));
+        point = r.m_hitPointLocal;
+        normal = normalInWorldSpace
+                     ? r.m_hitNormalLocal
+                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return m_closestHitFraction;  // keep sweeping to the end
     }
 };
 
-struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* query;
-    LayerMask mask;
-    QueryTriggers triggers;
-    // Exactly one of the two outputs is used.
-    std::span<Collider*> colliders;
-    std::span<RaycastHit> hits;
-    btVector3 origin, direction;
-    int count = 0;
+// Whether Bullet's narrow phase finds the query object touching one object.
+struct TouchCallback : btCollisionWorld::ContactResultCallback {
+    bool touching = false;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Passes(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
-    }
-
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-        if (cp.getDistance() > 0) return 0;
-        const btCollisionObject* other =
-            w0->getCollisionObject() == query ? w1->getCollisionObject() : w0->getCollisionObject();
-        Collider* c = ColliderOf(other);
-        if (!c) return 0;
-        if (!hits.empty()) {
-            KeepHit(hits, count, MakeHit(other, origin, -direction, 0.0f, direction));
-        } else {
-            KeepCollider(colliders, count, c);
-        }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() <= 0) touching = true;
         return 0;
     }
 };
+
+bool Touches(BulletWorld& bw, btCollisionObject& object) {
+    TouchCallback cb;
+    bw.world.contactPairTest(&bw.queryObject, &object, cb);
+    return cb.touching;
+}
+
+// Every object whose broadphase box meets [min, max], passed to `visit`.
+// The boxes are loose, so each candidate still needs an exact test.
+template <typename Visit>
+struct CandidateCallback : btBroadphaseAabbCallback {
+    Visit& visit;
+    explicit CandidateCallback(Visit& v) : visit(v) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        visit(*static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+template <typename Visit>
+void ForEachCandidate(BulletWorld& bw, const btVector3& min, const btVector3& max, Visit&& visit) {
+    CandidateCallback<Visit> cb(visit);
+    bw.broadphase.aabbTest(min, max, cb);
+}
+
+// Every object whose broadphase box, grown by `reach` each way, the segment
+// from-to crosses: the candidates of a sphere of that radius swept along it,
+// the ones it overlaps at `from` included. Far fewer than a box around a long
+// sweep would give.
+template <typename Visit>
+struct SweepCandidateCallback : btBroadphaseRayCallback {
+    Visit& visit;
+    SweepCandidateCallback(Visit& v, const btVector3& unit, float length) : visit(v) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = unit[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / unit[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = length;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        visit(*static_cast<btCollisionObject*>(proxy->m_clientObject), *proxy);
+        return true;
+    }
+};
+
+template <typename Visit>
+void ForEachSweepCandidate(BulletWorld& bw, const btVector3& from, const btVector3& unit, float length,
+                           float reach, Visit&& visit) {
+    SweepCandidateCallback<Visit> cb(visit, unit, length);
+    bw.broadphase.rayTest(from, from + unit * length, cb, btVector3(-reach, -reach, -reach),
+                          btVector3(reach, reach, reach));
+}
+
+glm::dvec3 ToDouble(const btVector3& v) {
+    return glm::dvec3(v.x(), v.y(), v.z());
+}
 
 }  // namespace
 
@@ -182,8 +220,8 @@ bool PhysicsWorld::PassesQuery(const Collider& c, LayerMask mask, QueryTriggers 
     return !c._destroyed && Passes(c._object, mask, triggers);
 }
 
-bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
-                           LayerMask mask, QueryTriggers triggers) const {
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           RaycastHit& hit, LayerMask mask, QueryTriggers triggers) const {
     const float length = Limit(maxDistance);
     const float dirLength = glm::length(direction);
     if (length <= 0.0f || !(dirLength > 1e-6f)) return false;
@@ -218,13 +256,21 @@ int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction
     return cb.count;
 }
 
-int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
-                                std::span<RaycastHit> hits, LayerMask mask, QueryTriggers triggers) const {
+// Spheres and capsules are met in closed form (RoundShape); boxes and meshes
+// go through Bullet's narrow phase one candidate at a time, the start overlap
+// first since Bullet's sweep does not report what the sphere already
+// overlaps. Either way a collider the sphere overlaps at the origin is a hit
+// at distance 0 and is not swept.
+int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                float maxDistance, std::span<RaycastHit> hits, LayerMask mask,
+                                QueryTriggers triggers) const {
     const float length = Limit(maxDistance);
     const float dirLength = glm::length(direction);
     if (hits.empty() || !(radius > 0.0f) || !(dirLength > 1e-6f)) return 0;
-    const btVector3 dir = ToBt(direction / dirLength);
+    const glm::vec3 unit = direction / dirLength;
+    const btVector3 dir = ToBt(unit);
     const btVector3 from = ToBt(origin);
+    const btVector3 to = from + dir * length;
 
     BulletWorld& bw = *_bullet;
     bw.querySphere.setUnscaledRadius(radius);
@@ -233,50 +279,71 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
     start.setIdentity();
     start.setOrigin(from);
     bw.queryObject.setWorldTransform(start);
+    btTransform end = start;
+    end.setOrigin(to);
 
-    // Bullet's sweep does not report what the sphere already overlaps, so
-    // those are found first, as hits at distance 0.
-    OverlapCallback overlap;
-    overlap.query = &bw.queryObject;
-    overlap.mask = mask;
-    overlap.triggers = triggers;
-    overlap.hits = hits;
-    overlap.origin = from;
-    overlap.direction = dir;
-    bw.world.contactTest(&bw.queryObject, overlap);
-
-    SweepCallback sweep;
-    sweep.mask = mask;
-    sweep.triggers = triggers;
-    sweep.direction = dir;
-    sweep.length = length;
-    sweep.hits = hits;
-    sweep.count = overlap.count;
-    sweep.startOverlaps = overlap.count;
-    if (length > 0.0f) {
-        btTransform end = start;
-        end.setOrigin(from + dir * length);
-        bw.world.convexSweepTest(&bw.querySphere, start, end, sweep);
-    }
-    std::sort(hits.begin(), hits.begin() + sweep.count, Nearer);
-    return sweep.count;
+    const RoundShape sphere = RoundShape::Sphere(ToDouble(from), radius);
+    const glm::dvec3 sweepDirection(unit);
+    const btVector3 reach(radius, radius, radius);
+    const btVector3 startMin = from - reach, startMax = from + reach;
+    int count = 0;
+    ForEachSweepCandidate(
+        bw, from, dir, length, radius, [&](btCollisionObject& object, const btBroadphaseProxy& proxy) {
+            if (!Passes(&object, mask, triggers)) return;
+            RoundShape round;
+            if (RoundShape::Of(object, round)) {
+                RoundContact contact;
+                if (Overlaps(sphere, round)) {
+                    KeepHit(hits, count, MakeHit(&object, from, -dir, 0.0f, dir));
+                } else if (length > 0.0f &&
+                           SweepSphere(sphere.a, radius, sweepDirection, length, round, contact)) {
+                    KeepHit(hits, count,
+                            HitOn(&object, glm::vec3(contact.point), glm::vec3(contact.normal),
+                                  static_cast<float>(contact.distance)));
+                }
+                return;
+            }
+            if (TestAabbAgainstAabb2(startMin, startMax, proxy.m_aabbMin, proxy.m_aabbMax) &&
+                Touches(bw, object)) {
+                KeepHit(hits, count, MakeHit(&object, from, -dir, 0.0f, dir));
+                return;
+            }
+            if (length <= 0.0f) return;
+            NearestSweepCallback sweep;
+            btCollisionWorld::objectQuerySingle(&bw.querySphere, start, end, &object,
+                                                object.getCollisionShape(), object.getWorldTransform(), sweep,
+                                                0);
+            if (sweep.any)
+                KeepHit(hits, count,
+                        MakeHit(&object, sweep.point, sweep.normal, sweep.fraction * length, dir));
+        });
+    std::sort(hits.begin(), hits.begin() + count, Nearer);
+    return count;
 }
 
-int PhysicsWorld::OverlapWithQueryShape(std::span<Collider*> results, LayerMask mask, QueryTriggers triggers) const {
+// The query object holds the sphere or capsule; the candidates are tested
+// the same two ways as in SphereCastAll.
+int PhysicsWorld::OverlapWithQueryShape(std::span<Collider*> results, LayerMask mask,
+                                        QueryTriggers triggers) const {
     BulletWorld& bw = *_bullet;
-    OverlapCallback cb;
-    cb.query = &bw.queryObject;
-    cb.mask = mask;
-    cb.triggers = triggers;
-    cb.colliders = results;
-    bw.world.contactTest(&bw.queryObject, cb);
-    std::sort(results.begin(), results.begin() + cb.count,
+    RoundShape query;
+    RoundShape::Of(bw.queryObject, query);
+    btVector3 min, max;
+    bw.queryObject.getCollisionShape()->getAabb(bw.queryObject.getWorldTransform(), min, max);
+    int count = 0;
+    ForEachCandidate(bw, min, max, [&](btCollisionObject& object) {
+        if (!Passes(&object, mask, triggers)) return;
+        RoundShape round;
+        const bool touching = RoundShape::Of(object, round) ? Overlaps(query, round) : Touches(bw, object);
+        if (touching) KeepCollider(results, count, ColliderOf(&object));
+    });
+    std::sort(results.begin(), results.begin() + count,
               [](const Collider* x, const Collider* y) { return x->GetId() < y->GetId(); });
-    return cb.count;
+    return count;
 }
 
-int PhysicsWorld::SphereOverlap(const glm::vec3& center, float radius, std::span<Collider*> results, LayerMask mask,
-                                QueryTriggers triggers) const {
+int PhysicsWorld::SphereOverlap(const glm::vec3& center, float radius, std::span<Collider*> results,
+                                LayerMask mask, QueryTriggers triggers) const {
     if (results.empty() || !(radius > 0.0f)) return 0;
     BulletWorld& bw = *_bullet;
     bw.querySphere.setUnscaledRadius(radius);

@@ -9,6 +9,7 @@
 
 #include "core/config/Configs.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/LookupCache.h"
 #include "engine/kernel/Time.h"
 #include "engine/kernel/Transform.h"
 #include "engine/kernel/TypeRegistry.h"
@@ -49,7 +50,15 @@ std::shared_ptr<T> LoadedConfig() {
 }
 
 const FormPerception* PerceptionOf(const PlayerForm* form) {
-    return form && form->GetGameObject() ? form->GetGameObject()->GetComponent<FormPerception>() : nullptr;
+    static Engine::LookupCache<FormPerception> cache;
+    const Engine::GameObject* pawn = form ? form->GetGameObject() : nullptr;
+    return pawn ? cache.Get(*pawn, [pawn] { return pawn->GetComponent<FormPerception>(); }) : nullptr;
+}
+
+// The pawn a goal-lane hit belongs to, for every hit of every pawn's cast.
+const PlayerForm* PawnOf(const Engine::GameObject& hit) {
+    static Engine::LookupCache<PlayerForm> cache;
+    return cache.Get(hit, [&hit] { return hit.GetComponentInParent<PlayerForm>(true); });
 }
 
 }  // namespace
@@ -144,7 +153,7 @@ void FormPerception::CheckGoalVisibility() {
     for (int i = 0; i < count; ++i) {
         const Engine::Collider* collider = visibilityHitResults[static_cast<std::size_t>(i)].collider;
         if (!collider || !collider->GetGameObject()) continue;
-        const PlayerForm* hit = collider->GetGameObject()->GetComponentInParent<PlayerForm>(true);
+        const PlayerForm* hit = PawnOf(*collider->GetGameObject());
         if (!hit || hit == form) continue;
         if (hit->Side() == form->Side())
             ++teammatesBlockingGoal;

@@ -1,6 +1,7 @@
 #include "match/perception/PerceptionSeams.h"
 
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/LookupCache.h"
 #include "match/perception/FormPerception.h"
 #include "match/players/PlayerForm.h"
 #include "match/players/PlayerFormSeams.h"
@@ -11,8 +12,11 @@ namespace TARN::Player {
 
 namespace {
 
+// Asked several times per pawn and step.
 FormPerception* PerceptionOf(const PlayerForm& form) {
-    return form.GetGameObject() ? form.GetGameObject()->GetComponent<FormPerception>() : nullptr;
+    static Engine::LookupCache<FormPerception> cache;
+    const Engine::GameObject* pawn = form.GetGameObject();
+    return pawn ? cache.Get(*pawn, [pawn] { return pawn->GetComponent<FormPerception>(); }) : nullptr;
 }
 
 }  // namespace

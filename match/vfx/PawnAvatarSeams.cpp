@@ -5,6 +5,7 @@
 #include "characters/animator/VidAdurAnimator.h"
 #include "characters/look/base/VidAdurAvatar.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/LookupCache.h"
 #include "match/ball/Ball.h"
 #include "match/game/TARNGame.h"
 #include "match/players/PlayerForm.h"
@@ -22,6 +23,14 @@ TARN::DudAzezi::VidAdurAnimator* AnimatorOf(TARN::Player::PlayerForm& form) {
 
 PlayerFormSkin* SkinOf(TARN::Player::PlayerForm& form) {
     return form.GetGameObject()->GetComponentInChildren<PlayerFormSkin>(true);
+}
+
+// Asked every physics step per pawn; the rig is walked again only when the
+// hierarchy has changed.
+Corvane::DudAzezi::VidAdurAvatar* AvatarOf(TARN::Player::PlayerForm& form) {
+    static Engine::LookupCache<Corvane::DudAzezi::VidAdurAvatar> cache;
+    Engine::GameObject& pawn = *form.GetGameObject();
+    return cache.Get(pawn, [&] { return pawn.GetComponentInChildren<Corvane::DudAzezi::VidAdurAvatar>(true); });
 }
 
 }  // namespace
@@ -45,7 +54,7 @@ void InstallPawnAvatarSeams(TARN::Player::PlayerFormSeams& seams) {
     };
     // The head follows the ball itself (the avatar turns it late each frame).
     seams.avatarLookAt = [](TARN::Player::PlayerForm& form, const glm::vec3&) {
-        auto* avatar = form.GetGameObject()->GetComponentInChildren<Corvane::DudAzezi::VidAdurAvatar>(true);
+        auto* avatar = AvatarOf(form);
         TARN::Game::TARNGame* game = form.game();
         if (avatar && game && game->ball()) avatar->SetHeadLookAt(game->ball()->GetTransform());
     };

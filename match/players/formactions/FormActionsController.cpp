@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/LookupCache.h"
 #include "engine/kernel/TypeRegistry.h"
 #include "engine/kernel/World.h"
 #include "match/game/TARNGame.h"
@@ -29,8 +30,11 @@ std::string TypeName(std::type_index type) {
     return info ? info->name : std::string(type.name());
 }
 
+// Asked several times per pawn and step.
 FormActionsController* ControllerOf(const PlayerForm& form) {
-    return form.GetGameObject() ? form.GetGameObject()->GetComponent<FormActionsController>() : nullptr;
+    static Engine::LookupCache<FormActionsController> cache;
+    const Engine::GameObject* pawn = form.GetGameObject();
+    return pawn ? cache.Get(*pawn, [pawn] { return pawn->GetComponent<FormActionsController>(); }) : nullptr;
 }
 
 }  // namespace
