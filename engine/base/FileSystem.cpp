@@ -121,7 +121,9 @@ FileWriteResult FileSystem::WriteFileAtomic(const fs::path& path, std::span<cons
     return WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-FileWriteResult FileSystem::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
+FileWriteResult FileSystem::WriteFileAtomic(const fs::path& path, std::string_view bytes,
+                                            WriteDurability durability) {
+    const bool flush = durability == WriteDurability::UntilPowerCut;
     fs::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     // mkstemp keeps the temporary name unique, so two writers of the same
@@ -139,7 +141,7 @@ FileWriteResult FileSystem::WriteFileAtomic(const fs::path& path, std::string_vi
     };
 
     if (!WriteAll(fd, bytes.data(), bytes.size())) return fail("cannot write");
-    if (::fsync(fd) != 0) return fail("cannot flush");
+    if (flush && ::fsync(fd) != 0) return fail("cannot flush");
     // mkstemp makes the file 0600; a replaced file keeps the usual mode.
     ::fchmod(fd, 0644);
     if (::close(fd) != 0) {
@@ -149,6 +151,7 @@ FileWriteResult FileSystem::WriteFileAtomic(const fs::path& path, std::string_vi
     fd = -1;
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot rename into");
 
+    if (!flush) return {};
     int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dirFd >= 0) {
         ::fsync(dirFd);

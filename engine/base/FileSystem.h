@@ -65,7 +65,14 @@ public:
     // the folder itself is synced so the rename survives a power cut. On any
     // failure the temporary file is removed and the old file stays as it was.
     // The folder must exist.
-    static FileWriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+    //
+    // WriteDurability::UntilProcessEnd skips the two disk flushes: readers
+    // still only ever see the old or the new whole file, whatever happens to
+    // the process, but a power cut may lose the last write. For files
+    // rewritten many times a second of work, whose last write is durable.
+    enum class WriteDurability { UntilPowerCut, UntilProcessEnd };
+    static FileWriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                                           WriteDurability durability = WriteDurability::UntilPowerCut);
     static FileWriteResult WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 };
 

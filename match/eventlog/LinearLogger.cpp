@@ -140,10 +140,12 @@ void LinearLogger::CheckClockEventDispatch() {
     }
 }
 
-void LinearLogger::UpdateLogFile() {
+void LinearLogger::UpdateLogFile(bool durable) {
     const fs::path folder = OutputFolder() / LOGS_FOLDER;
     if (!EnsureFolder(folder)) return;
-    const auto written = Engine::FileSystem::WriteFileAtomic(folder / LOG_FILE_NAME, Text());
+    using Durability = Engine::FileSystem::WriteDurability;
+    const auto written = Engine::FileSystem::WriteFileAtomic(
+        folder / LOG_FILE_NAME, Text(), durable ? Durability::UntilPowerCut : Durability::UntilProcessEnd);
     if (!written) Engine::Log::Error("Could not write the match event log: " + written.error);
 }
 
@@ -152,7 +154,7 @@ void LinearLogger::StopLoggingAndSave() {
     s_isLogging = false;
     TARN::Player::ClockLogBlackboard::recording = false;
     GameTick::RemoveTickAction(&LinearLogger::CheckClockEventDispatch);
-    UpdateLogFile();
+    UpdateLogFile(true);
     HanglingObjectsReferences::UnregisterObject(&s_hanglingToken);
 }
 

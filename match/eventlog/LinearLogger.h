@@ -67,7 +67,9 @@ public:
     static void ResetForTests();
 
 private:
-    static void UpdateLogFile();
+    // The periodic writes only need to survive the process (a rename keeps
+    // the file whole); the last one, when logging stops, is flushed to disk.
+    static void UpdateLogFile(bool durable = false);
     static double Now();
 
     static inline bool s_isLogging = false;
