@@ -103,9 +103,8 @@ std::shared_ptr<const PolicyModel> ShippedSizeModel(Hidden hidden) {
     return PolicyModel::FromBytes(std::as_bytes(std::span(bytes.data(), bytes.size())), "bench policy");
 }
 
-void BM_PolicyDecision(benchmark::State& state) {
-    const auto hidden = static_cast<Hidden>(state.range(0));
-    PolicyRunner runner(ShippedSizeModel(hidden));
+// Decisions on one fixed random observation, one per iteration.
+void RunDecisions(benchmark::State& state, PolicyRunner& runner) {
     std::array<float, PolicyModel::kInputSize> observation{};
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> uniform(-1.0f, 1.0f);
@@ -116,6 +115,12 @@ void BM_PolicyDecision(benchmark::State& state) {
         benchmark::DoNotOptimize(actions.data());
         benchmark::ClobberMemory();
     }
+}
+
+void BM_PolicyDecision(benchmark::State& state) {
+    const auto hidden = static_cast<Hidden>(state.range(0));
+    PolicyRunner runner(ShippedSizeModel(hidden));
+    RunDecisions(state, runner);
     state.SetLabel(hidden == Hidden::Relu ? "relu" : hidden == Hidden::Tanh ? "tanh" : "normalised+swish");
 }
 BENCHMARK(BM_PolicyDecision)->Arg(0)->Arg(1)->Arg(2);
@@ -139,16 +144,7 @@ void BM_ShippedPolicyDecision(benchmark::State& state) {
         return;
     }
     PolicyRunner runner(model);
-    std::array<float, PolicyModel::kInputSize> observation{};
-    std::mt19937 rng(11);
-    std::uniform_real_distribution<float> uniform(-1.0f, 1.0f);
-    for (float& v : observation) v = uniform(rng);
-    std::array<float, PolicyModel::kOutputSize> actions{};
-    for (auto _ : state) {
-        runner.Run(observation, actions);
-        benchmark::DoNotOptimize(actions.data());
-        benchmark::ClobberMemory();
-    }
+    RunDecisions(state, runner);
     state.SetLabel(file.filename().string());
 }
 BENCHMARK(BM_ShippedPolicyDecision);

@@ -22,42 +22,14 @@
 #include "engine/ml/onnx/PolicyRunner.h"
 #include "match/data/DataUtils.h"
 #include "tests/support/TempFolder.h"
+#include "tests/match/support/PolicyActionOrder.h"
 
 using QEL::AI::Data::DataUtils;
 
 namespace {
 
 // Policy output i scores entry i of the action names in ordinal order.
-constexpr std::array<const char*, 28> kOutputOrder{
-    "FormAction_ChasePlayerWithBall",
-    "FormAction_ClearBall",
-    "FormAction_Debunch",
-    "FormAction_MoveCentralArea",
-    "FormAction_MoveCoverGoal",
-    "FormAction_MoveDefensive",
-    "FormAction_MoveOffensive",
-    "FormAction_MoveOffensiveArea",
-    "FormAction_MoveToDefensiveArea",
-    "FormAction_MoveToOpenSpaceNearby",
-    "FormAction_MoveToPredictedBall",
-    "FormAction_MoveWithBall",
-    "FormAction_PassToClosest",
-    "FormAction_PassToOffensive",
-    "FormAction_PassToOffensiveOpen",
-    "FormAction_PassToOffensiveOpenOverhead",
-    "FormAction_PassToOffensiveOpenRicochet",
-    "FormAction_PassToOffensiveOverhead",
-    "FormAction_PassToOffensiveRicochet",
-    "FormAction_PassToSafest",
-    "FormAction_PassToSafestRicochet",
-    "FormAction_RicochetShot",
-    "FormAction_Shoot",
-    "FormAction_StandStill",
-    "FormAction_SuperShot",
-    "FormAction_SuperSize",
-    "FormAction_SuperTeleport",
-    "FormAction_Tackle",
-};
+constexpr const auto& kOutputOrder = TestSupport::kPolicyActionOrder;
 
 // What each catalogue category plays: attack shoots, passes forward and
 // dribbles; defence tackles, marks, covers and clears; teamwork passes safe

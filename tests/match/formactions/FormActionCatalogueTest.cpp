@@ -16,6 +16,7 @@
 #include "match/players/formactions/FormAction_StateControlled.h"
 #include "match/players/formactions/FormActionsList.h"
 #include "tests/match/game/MatchSceneFixture.h"
+#include "tests/match/support/PolicyActionOrder.h"
 
 namespace {
 
@@ -94,36 +95,8 @@ TEST_F(FormActionCatalogueTest, PolicyOrderIsTheOrdinalOrderOfTheNames) {
     // Output i of every shipped policy scores entry i: this order must not
     // depend on the machine's locale (a culture-aware sort would put
     // "MoveToDefensiveArea" elsewhere under some collations).
-    const std::vector<std::string> expected = {
-        "FormAction_ChasePlayerWithBall",
-        "FormAction_ClearBall",
-        "FormAction_Debunch",
-        "FormAction_MoveCentralArea",
-        "FormAction_MoveCoverGoal",
-        "FormAction_MoveDefensive",
-        "FormAction_MoveOffensive",
-        "FormAction_MoveOffensiveArea",
-        "FormAction_MoveToDefensiveArea",
-        "FormAction_MoveToOpenSpaceNearby",
-        "FormAction_MoveToPredictedBall",
-        "FormAction_MoveWithBall",
-        "FormAction_PassToClosest",
-        "FormAction_PassToOffensive",
-        "FormAction_PassToOffensiveOpen",
-        "FormAction_PassToOffensiveOpenOverhead",
-        "FormAction_PassToOffensiveOpenRicochet",
-        "FormAction_PassToOffensiveOverhead",
-        "FormAction_PassToOffensiveRicochet",
-        "FormAction_PassToSafest",
-        "FormAction_PassToSafestRicochet",
-        "FormAction_RicochetShot",
-        "FormAction_Shoot",
-        "FormAction_StandStill",
-        "FormAction_SuperShot",
-        "FormAction_SuperSize",
-        "FormAction_SuperTeleport",
-        "FormAction_Tackle",
-    };
+    const std::vector<std::string> expected(TestSupport::kPolicyActionOrder.begin(),
+                                            TestSupport::kPolicyActionOrder.end());
     std::vector<std::string> names;
     for (const FormAction_InputControlled* action : list->ControlledActionsInPolicyOrder())
         names.push_back(action->GetName());

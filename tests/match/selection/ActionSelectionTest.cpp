@@ -11,6 +11,7 @@
 #include "match/players/formactions/FormAction_InputControlled.h"
 #include "match/players/formactions/general/FormAction_Idle.h"
 #include "match/selection/AIUtilityManager.h"
+#include "tests/match/support/PolicyActionOrder.h"
 #include "tests/match/brains/AgentsMatchFixture.h"
 
 namespace AgentTests {
@@ -19,36 +20,8 @@ namespace {
 using TARN::CommonAI::AIUtilityManager;
 
 // The policy-chosen actions in the order the shipped policies score them.
-const std::vector<std::string> kPolicyOrder = {
-    "FormAction_ChasePlayerWithBall",
-    "FormAction_ClearBall",
-    "FormAction_Debunch",
-    "FormAction_MoveCentralArea",
-    "FormAction_MoveCoverGoal",
-    "FormAction_MoveDefensive",
-    "FormAction_MoveOffensive",
-    "FormAction_MoveOffensiveArea",
-    "FormAction_MoveToDefensiveArea",
-    "FormAction_MoveToOpenSpaceNearby",
-    "FormAction_MoveToPredictedBall",
-    "FormAction_MoveWithBall",
-    "FormAction_PassToClosest",
-    "FormAction_PassToOffensive",
-    "FormAction_PassToOffensiveOpen",
-    "FormAction_PassToOffensiveOpenOverhead",
-    "FormAction_PassToOffensiveOpenRicochet",
-    "FormAction_PassToOffensiveOverhead",
-    "FormAction_PassToOffensiveRicochet",
-    "FormAction_PassToSafest",
-    "FormAction_PassToSafestRicochet",
-    "FormAction_RicochetShot",
-    "FormAction_Shoot",
-    "FormAction_StandStill",
-    "FormAction_SuperShot",
-    "FormAction_SuperSize",
-    "FormAction_SuperTeleport",
-    "FormAction_Tackle",
-};
+const std::vector<std::string> kPolicyOrder(TestSupport::kPolicyActionOrder.begin(),
+                                             TestSupport::kPolicyActionOrder.end());
 
 // Actions without a test of their own, so with no conditions they can
 // always run; the cases switch them on and off by name.
