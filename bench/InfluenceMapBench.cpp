@@ -63,14 +63,25 @@ void Step(MatchMap& m, int step) {
     }
 }
 
+// A headless application with one scene, for the map to live in.
+struct BenchScene {
+    BenchScene() : app(Settings()) {
+        Log::SetConsoleLevel(LogType::Error);
+        SceneManager::SetActiveScene(SceneManager::CreateScene("Bench"));
+        app.Startup();
+    }
+    ~BenchScene() { Log::SetConsoleLevel(LogType::Info); }
+    static ApplicationSettings Settings() {
+        ApplicationSettings settings;
+        settings.batchmode = true;
+        settings.firstScene = -1;
+        return settings;
+    }
+    Application app;
+};
+
 void BM_InfluenceRepaint(benchmark::State& state) {
-    Log::SetConsoleLevel(LogType::Error);
-    ApplicationSettings settings;
-    settings.batchmode = true;
-    settings.firstScene = -1;
-    Application app(settings);
-    SceneManager::SetActiveScene(SceneManager::CreateScene("Bench"));
-    app.Startup();
+    BenchScene scene;
     MatchMap m = MakeMatchMap();
     int step = 0;
     for (auto _ : state) {
@@ -79,7 +90,6 @@ void BM_InfluenceRepaint(benchmark::State& state) {
         benchmark::DoNotOptimize(m.map->influenceMaps().data());
     }
     state.SetItemsProcessed(state.iterations());
-    Log::SetConsoleLevel(LogType::Info);
 }
 BENCHMARK(BM_InfluenceRepaint);
 
@@ -87,13 +97,7 @@ BENCHMARK(BM_InfluenceRepaint);
 // cell near a pawn, a random free cell of a band, the copied window around a
 // dribbler.
 void BM_InfluenceMoveQueries(benchmark::State& state) {
-    Log::SetConsoleLevel(LogType::Error);
-    ApplicationSettings settings;
-    settings.batchmode = true;
-    settings.firstScene = -1;
-    Application app(settings);
-    SceneManager::SetActiveScene(SceneManager::CreateScene("Bench"));
-    app.Startup();
+    BenchScene scene;
     MatchMap m = MakeMatchMap();
     Step(m, 100);
     m.map->Repaint();
@@ -107,7 +111,6 @@ void BM_InfluenceMoveQueries(benchmark::State& state) {
         benchmark::DoNotOptimize(m.map->GetCopyOfNodesInRange(at, 1.0f).size());
     }
     state.SetItemsProcessed(state.iterations());
-    Log::SetConsoleLevel(LogType::Info);
 }
 BENCHMARK(BM_InfluenceMoveQueries);
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/BenchLineUps.h"
 #include "characters/CharacterTypes.h"
 #include "core/config/Configs.h"
 #include "data/backend/api/models/CharacterData.h"
@@ -49,25 +50,12 @@ namespace {
 using TARN::Game::TARNGame;
 using TARN::Player::PlayerForm;
 
-std::shared_ptr<TARN::UserProfileResult> Profile(const char* prefix) {
-    auto profile = std::make_shared<TARN::UserProfileResult>();
-    for (int i = 0; i < TARNGame::PAWNS_PER_TEAM; ++i) {
-        auto record = TARN::CharacterData::CreateDefault(prefix + std::to_string(i));
-        record->genome = std::make_shared<TARN::GenomeAttributes>();
-        profile->team.push_back(record);
-    }
-    return profile;
-}
-
 // An evaluation match with the AI connected, kicked off, its pawns where
 // they spawned; torn down with the object.
 class AgentsMatch {
 public:
     AgentsMatch() {
-        if (!std::getenv("TARN_CONTENT_DIR")) {
-            const auto exe = std::filesystem::read_symlink("/proc/self/exe");
-            setenv("TARN_CONTENT_DIR", (exe.parent_path().parent_path() / "content").c_str(), 1);
-        }
+        BenchSupport::UseBuildContent();
         Engine::Log::SetConsoleLevel(std::getenv("MATCH_LOG") ? Engine::LogType::Info
                                                               : Engine::LogType::Exception);
         Engine::Random::InitState(1);
@@ -101,8 +89,8 @@ public:
         using QEL::AI::Training::Config::Configs;
         Configs::LoadFromFile<QEL::AI::Training::Config::ConfigApp>("AppSettings.json");
         Configs::LoadFromFile<QEL::AI::Training::Config::ConfigTraining>("LaunchTraining.json");
-        TARN::GlobalData::LocalUserProfile = Profile("a");
-        TARN::GlobalData::CurrentOpponentProfile = Profile("b");
+        TARN::GlobalData::LocalUserProfile = BenchSupport::LineUp("a");
+        TARN::GlobalData::CurrentOpponentProfile = BenchSupport::LineUp("b");
 
         Engine::GameObject* stored = Engine::Resources::LoadTemplate("Match/TARNGame");
         if (!stored) return;

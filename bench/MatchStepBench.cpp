@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bench/BenchLineUps.h"
 #include "match/MatchStartup.h"
 #include "characters/CharacterTypes.h"
 #include "core/config/Configs.h"
@@ -37,21 +38,8 @@ namespace {
 
 using TARN::Game::TARNGame;
 
-std::shared_ptr<TARN::UserProfileResult> BenchProfile(const char* prefix) {
-    auto profile = std::make_shared<TARN::UserProfileResult>();
-    for (int i = 0; i < TARNGame::PAWNS_PER_TEAM; ++i) {
-        auto record = TARN::CharacterData::CreateDefault(prefix + std::to_string(i));
-        record->genome = std::make_shared<TARN::GenomeAttributes>();
-        profile->team.push_back(record);
-    }
-    return profile;
-}
-
 void BM_MatchPhysicsStep(benchmark::State& state) {
-    if (!std::getenv("TARN_CONTENT_DIR")) {
-        const auto exe = std::filesystem::read_symlink("/proc/self/exe");
-        setenv("TARN_CONTENT_DIR", (exe.parent_path().parent_path() / "content").c_str(), 1);
-    }
+    BenchSupport::UseBuildContent();
     Engine::Log::SetConsoleLevel(Engine::LogType::Exception);
     Engine::Random::InitState(1);
     if (!Engine::TypeRegistry::Find("Arena")) TARN::Arenas::RegisterArenaTypes();
@@ -72,8 +60,8 @@ void BM_MatchPhysicsStep(benchmark::State& state) {
     using QEL::AI::Training::Config::Configs;
     Configs::LoadFromFile<QEL::AI::Training::Config::ConfigApp>("AppSettings.json");
     Configs::LoadFromFile<QEL::AI::Training::Config::ConfigTraining>("LaunchTraining.json");
-    TARN::GlobalData::LocalUserProfile = BenchProfile("a");
-    TARN::GlobalData::CurrentOpponentProfile = BenchProfile("b");
+    TARN::GlobalData::LocalUserProfile = BenchSupport::LineUp("a");
+    TARN::GlobalData::CurrentOpponentProfile = BenchSupport::LineUp("b");
 
     Engine::GameObject* stored = Engine::Resources::LoadTemplate("Match/TARNGame");
     if (!stored) {
