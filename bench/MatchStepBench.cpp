@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "bench/BenchLineUps.h"
-#include "match/MatchStartup.h"
 #include "characters/CharacterTypes.h"
 #include "core/config/Configs.h"
 #include "data/backend/api/models/CharacterData.h"
@@ -27,6 +26,7 @@
 #include "engine/kernel/World.h"
 #include "engine/physics/components/Physics.h"
 #include "engine/physics/components/PhysicsSystem.h"
+#include "match/MatchStartup.h"
 #include "match/arena/ArenaTypes.h"
 #include "match/ball/Ball.h"
 #include "match/ball/BallSensor.h"

@@ -21,8 +21,8 @@
 #include "engine/base/FileSystem.h"
 #include "engine/ml/onnx/PolicyRunner.h"
 #include "match/data/DataUtils.h"
-#include "tests/support/TempFolder.h"
 #include "tests/match/support/PolicyActionOrder.h"
+#include "tests/support/TempFolder.h"
 
 using QEL::AI::Data::DataUtils;
 
@@ -130,12 +130,21 @@ std::string BestOf(const Scores& scores, const std::set<std::string>& names) {
     return {};
 }
 
-const std::set<std::string> kWithTheBall{
-    "FormAction_ClearBall", "FormAction_MoveWithBall", "FormAction_PassToClosest", "FormAction_PassToOffensive",
-    "FormAction_PassToOffensiveOpen", "FormAction_PassToOffensiveOpenOverhead",
-    "FormAction_PassToOffensiveOpenRicochet", "FormAction_PassToOffensiveOverhead",
-    "FormAction_PassToOffensiveRicochet", "FormAction_PassToSafest", "FormAction_PassToSafestRicochet",
-    "FormAction_RicochetShot", "FormAction_Shoot", "FormAction_SuperShot", "FormAction_SuperTeleport"};
+const std::set<std::string> kWithTheBall{"FormAction_ClearBall",
+                                         "FormAction_MoveWithBall",
+                                         "FormAction_PassToClosest",
+                                         "FormAction_PassToOffensive",
+                                         "FormAction_PassToOffensiveOpen",
+                                         "FormAction_PassToOffensiveOpenOverhead",
+                                         "FormAction_PassToOffensiveOpenRicochet",
+                                         "FormAction_PassToOffensiveOverhead",
+                                         "FormAction_PassToOffensiveRicochet",
+                                         "FormAction_PassToSafest",
+                                         "FormAction_PassToSafestRicochet",
+                                         "FormAction_RicochetShot",
+                                         "FormAction_Shoot",
+                                         "FormAction_SuperShot",
+                                         "FormAction_SuperTeleport"};
 const std::set<std::string> kShots{"FormAction_Shoot", "FormAction_SuperShot", "FormAction_RicochetShot"};
 
 TEST_F(ShippedPolicies, EveryOfflineSkillLoadsInGameplayAndTrainingAndPlaysTheSituation) {
@@ -163,7 +172,8 @@ TEST_F(ShippedPolicies, EveryOfflineSkillLoadsInGameplayAndTrainingAndPlaysTheSi
         const std::string challenge = Ranking(Decide(gameplay, kHolderWithinReach)).front();
         EXPECT_TRUE(challenge == "FormAction_Tackle" || challenge == "FormAction_SuperSize") << challenge;
         // Otherwise the skill's own way of playing leads.
-        EXPECT_TRUE(kCategoryGroups.at(skill.category).count(Ranking(Decide(gameplay, kNothingToChase)).front()));
+        EXPECT_TRUE(
+            kCategoryGroups.at(skill.category).count(Ranking(Decide(gameplay, kNothingToChase)).front()));
     }
 }
 
@@ -172,7 +182,8 @@ TEST_F(ShippedPolicies, EveryOfflineSkillLoadsInGameplayAndTrainingAndPlaysTheSi
 TEST_F(ShippedPolicies, EachCategoryPlaysTheBallItsOwnWay) {
     for (const auto& skill : CatalogueSkills()) {
         SCOPED_TRACE(skill.id);
-        const std::string best = BestOf(Decide(DataUtils::GetModel(skill.id, true), kHoldingFarFromGoal), kWithTheBall);
+        const std::string best =
+            BestOf(Decide(DataUtils::GetModel(skill.id, true), kHoldingFarFromGoal), kWithTheBall);
         EXPECT_TRUE(kCategoryGroups.at(skill.category).count(best)) << best;
     }
 }

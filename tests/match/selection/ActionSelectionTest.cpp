@@ -11,8 +11,8 @@
 #include "match/players/formactions/FormAction_InputControlled.h"
 #include "match/players/formactions/general/FormAction_Idle.h"
 #include "match/selection/AIUtilityManager.h"
-#include "tests/match/support/PolicyActionOrder.h"
 #include "tests/match/brains/AgentsMatchFixture.h"
+#include "tests/match/support/PolicyActionOrder.h"
 
 namespace AgentTests {
 namespace {
@@ -21,7 +21,7 @@ using TARN::CommonAI::AIUtilityManager;
 
 // The policy-chosen actions in the order the shipped policies score them.
 const std::vector<std::string> kPolicyOrder(TestSupport::kPolicyActionOrder.begin(),
-                                             TestSupport::kPolicyActionOrder.end());
+                                            TestSupport::kPolicyActionOrder.end());
 
 // Actions without a test of their own, so with no conditions they can
 // always run; the cases switch them on and off by name.
