@@ -7,14 +7,8 @@
 namespace TARN::CommonAI {
 
 float InfluenceNode::GetInfluenceScore(EInfluenceType type) const {
-    switch (type) {
-        case EInfluenceType::TeamA:
-            return _influenceTeamA;
-        case EInfluenceType::Ball:
-            return _influenceBall;
-        default:
-            return _influenceTeamB;
-    }
+    // The channel a type reads is the one it writes.
+    return const_cast<InfluenceNode*>(this)->Channel(type);
 }
 
 float InfluenceNode::GetMaxBetweenTypes(std::initializer_list<EInfluenceType> types) const {
