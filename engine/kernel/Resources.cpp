@@ -18,6 +18,23 @@ namespace {
 std::vector<std::shared_ptr<IResourceProvider>> g_providers;
 std::map<std::string, Object*, std::less<>> g_cache;
 std::vector<std::unique_ptr<DataAsset>> g_assets;  // every asset made, cached or not
+// Paths being loaded now, outermost first: a resource that names one of
+// them (itself, or through others) would load for ever.
+std::vector<std::string> g_loading;
+constexpr std::size_t kMaxNestedLoads = 64;
+
+// A reference loop or a chain too long among resources. It fails the
+// outermost load, not only the inner one that saw it.
+class ResourceChainError : public FieldError {
+public:
+    using FieldError::FieldError;
+};
+
+std::string DescribeChain(const std::string& last) {
+    std::string chain;
+    for (const auto& p : g_loading) chain += p + " -> ";
+    return chain + last;
+}
 
 // "Popups/Popup_Error" from "/Popups/Popup_Error.json"; empty when the path
 // tries to leave the content folder.
@@ -128,13 +145,26 @@ Object* Resources::Load(std::string_view rawPath) {
         if (IsAlive(it->second)) return it->second;
         g_cache.erase(it);  // destroyed since: load afresh
     }
+    if (std::find(g_loading.begin(), g_loading.end(), path) != g_loading.end())
+        throw ResourceChainError("resource '" + path + "' refers to itself: " + DescribeChain(path));
+    if (g_loading.size() >= kMaxNestedLoads)
+        throw ResourceChainError("resources refer to each other more than " + std::to_string(kMaxNestedLoads) +
+                                 " deep: " + DescribeChain(path));
     auto text = ReadText(path);
     if (!text) return nullptr;
+    g_loading.push_back(path);
     try {
         Object* object = FromJson(Json::parse(*text), path);
+        g_loading.pop_back();
         if (object) g_cache.emplace(path, object);
         return object;
+    } catch (const ResourceChainError& e) {
+        g_loading.pop_back();
+        if (!g_loading.empty()) throw;
+        Log::Error("Resources.Load(\"" + path + "\"): " + e.what());
+        return nullptr;
     } catch (const std::exception& e) {
+        g_loading.pop_back();
         Log::Error("Resources.Load(\"" + path + "\"): " + e.what());
         return nullptr;
     }

@@ -89,11 +89,16 @@ void ReadTransform(const Json& node, Transform* t) {
 }
 
 // Pass 1 of a template node: the object, its components, its children.
+// `depth` counts the node's ancestors; a tree nested deeper than any screen
+// or match object needs is refused before the recursion can exhaust the stack.
 GameObject* BuildNode(const Json& node, Transform* parent, Scene* scene, bool isTemplate,
                       std::string_view path, TemplateReadContext& ctx, std::vector<PendingFields>& pending,
-                      std::vector<GameObject*>& roots) {
+                      std::vector<GameObject*>& roots, int depth = 0) {
     if (!node.is_object())
         throw FieldError("template " + std::string(path) + ": an object node must be a JSON object");
+    if (depth >= TemplateSerializer::kMaxDepth)
+        throw FieldError("template " + std::string(path) + ": objects nested deeper than " +
+                         std::to_string(TemplateSerializer::kMaxDepth) + " levels");
     std::string name =
         node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "GameObject";
     GameObject* go = World::NewObject(std::move(name), parent, scene, isTemplate);
@@ -126,7 +131,7 @@ GameObject* BuildNode(const Json& node, Transform* parent, Scene* scene, bool is
         if (!children->is_array())
             throw FieldError("template " + std::string(path) + ": \"children\" must be an array");
         for (const Json& child : *children)
-            BuildNode(child, go->GetTransform(), nullptr, false, path, ctx, pending, roots);
+            BuildNode(child, go->GetTransform(), nullptr, false, path, ctx, pending, roots, depth + 1);
     }
     if (auto it = node.find("active"); it != node.end() && it->is_boolean()) go->SetActive(it->get<bool>());
     return go;

@@ -17,6 +17,9 @@ class Transform;
 
 class TemplateSerializer {
 public:
+    // Deepest nesting of objects a template may have.
+    static constexpr int kMaxDepth = 128;
+
     // Builds a dormant tree from template JSON: a stored template when
     // `scene` is null, else roots of a scene that is still loading. Throws
     // UnknownTypeError for an unregistered type and FieldError for bad values

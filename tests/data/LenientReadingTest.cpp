@@ -196,6 +196,9 @@ TEST(WrongTypedMember, FailsNamingRecordAndMember) {
         {R"({"username":{"first":"A"}})", {"UserProfileResult.username", "expected a string"}},
         {R"([{"id":"u1"}])", {"UserProfileResult", "expected an object"}},
         {R"({"id": "u1",)", {"UserProfileResult", "not JSON"}},
+        // A number no double holds is a failed read, never an exception.
+        {R"({"coins":1e500})", {"UserProfileResult", "not JSON"}},
+        {R"({"characters":[{"genome":{"speed":-1e500}}]})", {"UserProfileResult", "not JSON"}},
     };
     for (const auto& c : cases) {
         const auto result = Json::FromJson<UserProfileResult>(c.json);

@@ -7,10 +7,11 @@ bool ParseText(std::string_view text, std::string_view typeName, Value& out, std
         out = nullptr;
         return true;
     }
-    // The JSON library reports syntax errors only by exception; it stops here.
+    // The JSON library reports syntax errors, and numbers it cannot hold
+    // (1e500), only by exception; they stop here.
     try {
         out = Value::parse(text);
-    } catch (const Value::parse_error& e) {
+    } catch (const Value::exception& e) {
         error = "Cannot read " + std::string(typeName) + ": the text is not JSON (" + e.what() + ")";
         return false;
     }

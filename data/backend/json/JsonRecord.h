@@ -7,6 +7,7 @@
 //     else if (result.data) { ... the record ... }   // null: the body was empty
 //
 //     std::string body = Json::ToJson(blend);        // compact, members in order
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,8 +42,15 @@ ReadResult<T> FromJson(std::string_view text) {
     if (root.is_null()) return result;
     auto data = std::make_shared<T>();
     ReadContext ctx(typeName);
-    if (!ReadValue(root, *data, ctx)) {
-        result.error = ctx.Error();
+    // Callers rely on getting a result either way, so nothing a record's
+    // reader throws may escape.
+    try {
+        if (!ReadValue(root, *data, ctx)) {
+            result.error = ctx.Error();
+            return result;
+        }
+    } catch (const std::exception& e) {
+        result.error = "Cannot read " + typeName + ": " + e.what();
         return result;
     }
     result.data = std::move(data);

@@ -181,6 +181,43 @@ TEST_F(TemplateTest, BadTemplatesAreClearErrorsAndYieldNull) {
     EXPECT_EQ(Resources::Load("../outside"), nullptr);
 }
 
+// Loops between resources and absurd nesting come from content that was
+// edited by hand or corrupted: each is a load error, never a stack overflow.
+TEST_F(TemplateTest, ReferenceLoopsAndDeepNestingAreLoadErrors) {
+    auto linkingTo = [](const std::string& name, const std::string& target) {
+        return R"({"name": ")" + name + R"(", "components": [{"type": "Link", "fields": {"target": {"resource": ")" +
+               target + R"("}}}]})";
+    };
+    provider->Set("Loop/Self", linkingTo("Self", "Loop/Self"));
+    provider->Set("Loop/A", linkingTo("A", "Loop/B"));
+    provider->Set("Loop/B", linkingTo("B", "Loop/C"));
+    provider->Set("Loop/C", linkingTo("C", "Loop/A"));
+    provider->Set("Loop/Leaf", R"({"name": "Leaf"})");
+    provider->Set("Loop/ToLeaf", linkingTo("ToLeaf", "Loop/Leaf"));
+
+    std::string deep;
+    const int levels = 20000;
+    for (int i = 0; i < levels; ++i) deep += R"({"name": "n", "children": [)";
+    deep += R"({"name": "bottom"})";
+    for (int i = 0; i < levels; ++i) deep += "]}";
+    provider->Set("Deep/Tree", deep);
+
+    const std::size_t before = World::LiveObjectCount();
+    EXPECT_EQ(Resources::Load("Loop/Self"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, "refers to itself"), 1);
+    EXPECT_EQ(Resources::Load("Loop/A"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, "Loop/A -> Loop/B -> Loop/C -> Loop/A"), 1);
+    EXPECT_EQ(Resources::Load("Deep/Tree"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, "nested deeper than"), 1);
+
+    // A chain without a loop still loads, and a failed load leaves nothing half-made.
+    auto* toLeaf = Resources::LoadTemplate("Loop/ToLeaf");
+    ASSERT_NE(toLeaf, nullptr);
+    EXPECT_EQ(toLeaf->GetComponent<Link>()->target.Get(), Resources::LoadTemplate("Loop/Leaf"));
+    app.Frame();
+    EXPECT_EQ(World::LiveObjectCount(), before + 2);
+}
+
 TEST_F(TemplateTest, LoadsFromThePackagedContentFolder) {
     namespace fs = std::filesystem;
     const fs::path root = fs::temp_directory_path() / ("tarn-kernel-content-" + std::to_string(::getpid()));
