@@ -17,6 +17,23 @@ zip_t* Zip(void* zip) {
 // making us allocate gigabytes before parsing fails.
 constexpr zip_uint64_t kMaxManifestBytes = 16 * 1024 * 1024;
 constexpr zip_uint64_t kMaxReserve = 64 * 1024 * 1024;
+// No asset of a bundle comes near this; an entry that claims more is a
+// zip bomb or a corrupt file, refused before a byte is inflated.
+constexpr zip_uint64_t kMaxEntryBytes = 256 * 1024 * 1024;
+
+// The entry's inflated size when it is known and sane; else the reason not.
+std::optional<zip_uint64_t> CheckedEntrySize(const zip_stat_t& stat, const std::string& entry, std::string& error) {
+    if (!(stat.valid & ZIP_STAT_SIZE)) {
+        error = "\"" + entry + "\" does not declare its size";
+        return std::nullopt;
+    }
+    if (stat.size > kMaxEntryBytes) {
+        error = "\"" + entry + "\" would inflate to " + std::to_string(stat.size) + " bytes, more than the " +
+                std::to_string(kMaxEntryBytes) + " an entry may have";
+        return std::nullopt;
+    }
+    return stat.size;
+}
 
 std::string ZipErrorText(int code) {
     zip_error_t error;
@@ -33,15 +50,15 @@ std::optional<std::string> ReadEntry(zip_t* zip, const std::string& entry, std::
         error = "no entry \"" + entry + "\"";
         return std::nullopt;
     }
+    const auto size = CheckedEntrySize(stat, entry, error);
+    if (!size) return std::nullopt;
     zip_file_t* file = zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0);
     if (!file) {
         error = "cannot open \"" + entry + "\": " + zip_strerror(zip);
         return std::nullopt;
     }
     std::string bytes;
-    // The declared size is only a hint: it comes from the file itself.
-    if (stat.valid & ZIP_STAT_SIZE)
-        bytes.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, kMaxReserve)));
+    bytes.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(*size, kMaxReserve)));
     char block[64 * 1024];
     // Read to the end even when the size is known: libzip checks the CRC
     // only once the last byte has been read.
@@ -53,6 +70,12 @@ std::optional<std::string> ReadEntry(zip_t* zip, const std::string& entry, std::
             return std::nullopt;
         }
         if (n == 0) break;
+        // The declared size comes from the file itself: never inflate past it.
+        if (bytes.size() + static_cast<std::size_t>(n) > *size) {
+            error = "\"" + entry + "\" inflates past its declared size";
+            zip_fclose(file);
+            return std::nullopt;
+        }
         bytes.append(block, static_cast<std::size_t>(n));
     }
     zip_fclose(file);
@@ -95,9 +118,14 @@ AssetBundleLoad AssetBundle::LoadFromFile(const std::filesystem::path& path) {
     auto manifest = BundleManifest::FromJson(*manifestText, error);
     if (!manifest) return fail(error);
     for (const auto& asset : manifest->assets) {
-        if (zip_name_locate(zip, asset.path.c_str(), 0) < 0) {
+        const zip_int64_t entry = zip_name_locate(zip, asset.path.c_str(), 0);
+        if (entry < 0) {
             return fail("asset \"" + asset.name + "\" is missing its entry \"" + asset.path + "\"");
         }
+        zip_stat_t entryStat;
+        if (zip_stat_index(zip, static_cast<zip_uint64_t>(entry), 0, &entryStat) != 0)
+            return fail("cannot read the size of \"" + asset.path + "\"");
+        if (!CheckedEntrySize(entryStat, asset.path, error)) return fail(error);
     }
 
     load.bundle.reset(new AssetBundle(path, guard.release(), std::move(*manifest)));

@@ -140,6 +140,42 @@ TEST(AssetBundle, BrokenOrHostileBundlesAreRefusedWithTheirPath) {
     }
 }
 
+// A bundle is downloaded: an entry whose tables claim a huge inflated size
+// is refused when the bundle is opened, before anything is inflated.
+TEST(AssetBundle, EntriesClaimingHugeSizesAreRefusedBeforeInflating) {
+    TestSupport::TempFolder temp;
+    const auto path = temp / "bomb.assetBundle";
+    {
+        int code = 0;
+        zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+        ASSERT_NE(zip, nullptr);
+        const std::string manifest = Manifest("a", "a.bin");
+        const std::string payload(100000, 'Z');
+        zip_file_add(zip, "manifest.json", zip_source_buffer(zip, manifest.data(), manifest.size(), 0), 0);
+        const zip_int64_t index = zip_file_add(zip, "a.bin", zip_source_buffer(zip, payload.data(), payload.size(), 0), 0);
+        zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 9);
+        ASSERT_EQ(zip_close(zip), 0);
+    }
+    // Both the local header and the central directory say 1 GiB.
+    std::string bytes = ReadFile(path);
+    auto patchSize = [&](std::string_view signature, std::size_t nameAt, std::size_t sizeAt) {
+        for (std::size_t at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 1)) {
+            if (bytes.compare(at + nameAt, 5, "a.bin") != 0) continue;
+            const std::uint32_t huge = 1u << 30;
+            for (int i = 0; i < 4; ++i) bytes[at + sizeAt + i] = static_cast<char>((huge >> (8 * i)) & 0xff);
+            return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(patchSize(std::string_view("PK\x03\x04", 4), 30, 22));
+    ASSERT_TRUE(patchSize(std::string_view("PK\x01\x02", 4), 46, 24));
+    WriteFile(path, bytes);
+
+    const auto load = AssetBundle::LoadFromFile(path);
+    EXPECT_FALSE(load);
+    EXPECT_NE(load.error.find("would inflate to 1073741824 bytes"), std::string::npos) << load.error;
+}
+
 TEST(AssetBundle, DamagedAssetBytesAreNotHandedOut) {
     TestSupport::TempFolder temp;
     const std::string payload(5000, 'Q');
