@@ -43,7 +43,7 @@ std::string VerifyDownload(const fs::path& file, const TARNAssetManifestEntry& e
         return "size mismatch: got " + std::to_string(ec ? 0 : bytes) + " bytes, expected " +
                std::to_string(entry.size);
     const std::string checksum = TARNAssetManifestEntry::GetFileChecksum(file.string());
-    if (checksum != entry.checksum) return "checksum mismatch: got " + checksum + ", expected " + entry.checksum;
+    if (!TARNAssetManifestEntry::SameChecksum(checksum, entry.checksum)) return "checksum mismatch: got " + checksum + ", expected " + entry.checksum;
     return {};
 }
 

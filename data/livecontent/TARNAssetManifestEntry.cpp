@@ -1,5 +1,7 @@
 #include "data/livecontent/TARNAssetManifestEntry.h"
 
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 
 #include "core/util/FileUtil.h"
@@ -11,10 +13,10 @@
 namespace TARN::LiveContent {
 namespace {
 
-bool IsLowerHexSha256(std::string_view text) {
+bool IsHexSha256(std::string_view text) {
     if (text.size() != 64) return false;
     for (char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
     return true;
 }
 
@@ -27,9 +29,17 @@ bool IsHttpUrl(std::string_view url) {
 bool TARNAssetManifestEntry::RequiresDownload(const TARNAssetManifestEntry* localEntry,
                                               const TARNAssetManifestEntry& remoteEntry, const std::string& filePath) {
     if (!localEntry) return true;
-    if (localEntry->checksum != remoteEntry.checksum) return true;
+    if (!SameChecksum(localEntry->checksum, remoteEntry.checksum)) return true;
     if (!QEL::Core::Util::FileUtil::FileExists(filePath)) return true;
-    return GetFileChecksum(filePath) != remoteEntry.checksum;
+    return !SameChecksum(GetFileChecksum(filePath), remoteEntry.checksum);
+}
+
+bool TARNAssetManifestEntry::SameChecksum(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 std::string TARNAssetManifestEntry::GetFileChecksum(const std::string& file) {
@@ -50,7 +60,7 @@ std::string TARNAssetManifestEntry::RefusalReason() const {
     if (!IsSafeContentId(id)) return "the id is not a plain file name";
     if (!IsHttpUrl(path)) return "the download path is not an http(s) URL";
     if (size < 0) return "the size is negative";
-    if (!IsLowerHexSha256(checksum)) return "the checksum is not a lower-case hex SHA-256";
+    if (!IsHexSha256(checksum)) return "the checksum is not a hex SHA-256";
     return {};
 }
 

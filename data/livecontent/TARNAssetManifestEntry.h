@@ -33,6 +33,9 @@ struct TARNAssetManifestEntry {
 
     // Lower-case hex SHA-256 of the file; "" when it cannot be read.
     static std::string GetFileChecksum(const std::string& file);
+    // Hex digests compared without regard to letter case: a server may send
+    // either, and the file's own digest is lower-case.
+    static bool SameChecksum(std::string_view a, std::string_view b);
 
     // The entry of a skill's model (its first level; only that level has a
     // file). None when the skill has no first level.

@@ -220,7 +220,7 @@ TEST_F(DownloadRules, HostileEntriesAreRefusedAndLeaveTheirFolderAlone) {
     absolute["id"] = (DataDir() / "victim").string();
     auto localFile = Publish("arenaskin_01", "evil");  // a safe id with a path that is no web address
     localFile["path"] = "file://" + outside.string();
-    auto upperCase = Publish("tarn_rig_prefab", "rig");  // could never verify, so never fetched
+    auto upperCase = Publish("tarn_rig_prefab", "rig");  // hex in either case is the same digest
     std::string checksum = upperCase["checksum"];
     for (char& ch : checksum) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     upperCase["checksum"] = checksum;
@@ -231,11 +231,9 @@ TEST_F(DownloadRules, HostileEntriesAreRefusedAndLeaveTheirFolderAlone) {
     EXPECT_EQ(ReadBytes(outside), "precious");
     // The refused entry of a cached id neither replaces nor deletes its file.
     EXPECT_EQ(ReadBytes(Cached("arenaskin_01")), "old arenaskin_01");
-    EXPECT_FALSE(fs::exists(Cached("tarn_rig_prefab")));
-    EXPECT_EQ(host.Server().CountTo("/files/escape.bin") + host.Server().CountTo("/files/absolute.bin") +
-                  FileRequests("tarn_rig_prefab"),
-              0u);
-    EXPECT_EQ(CountLog(Engine::LogType::Error, "Refused manifest entry"), 4u);
+    EXPECT_EQ(ReadBytes(Cached("tarn_rig_prefab")), "rig");
+    EXPECT_EQ(host.Server().CountTo("/files/escape.bin") + host.Server().CountTo("/files/absolute.bin"), 0u);
+    EXPECT_EQ(CountLog(Engine::LogType::Error, "Refused manifest entry"), 3u);
 
     // A local manifest edited to name a file elsewhere is not followed either.
     WriteBytes(ManifestFile(), R"([{"checksum":"","id":"../victim","path":"","size":0}])");
