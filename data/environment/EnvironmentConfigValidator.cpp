@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/backend/api/APIManager.h"
+#include "data/backend/api/TARNGameAPIPaths.h"
 #include "data/environment/ConfigApp.h"
 #include "data/environment/EnvironmentPopups.h"
 #include "data/environment/EnvironmentSelection.h"
@@ -74,6 +75,12 @@ Engine::Routine EnvironmentConfigValidator::ValidateRoutine(Action retryCallback
 
     GlobalData::targetEnvironment = choice.environment;
     manager->gameAPI->SetServerPath(choice.environment->url);
+    // Addresses that depend on the environment (the model configuration)
+    // follow the one chosen here.
+    API::TARNGameAPIPaths::SetTargetEnvironmentSource([] {
+        const auto chosen = GlobalData::targetEnvironment;
+        return chosen ? chosen->key : std::string();
+    });
     Engine::Log::Info("API Environment ->\n" + choice.environment->ToString());
 
     if (choice.verdict == EnvironmentVerdict::Maintenance) {

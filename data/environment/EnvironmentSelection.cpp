@@ -7,10 +7,8 @@ namespace TARN::Environment {
 bool IsInMaintenanceFor(const APIEnvironment& environment, const std::string& targetPlatform) {
     if (targetPlatform == "android") return environment.androidMaintenance;
     if (targetPlatform == "ios") return environment.iOSMaintenance;
-    // The list has no flag of its own for desktop Linux; without one the
-    // desktop build could never be held back while the backend is down, so
-    // it takes the flag that names no platform.
-    if (targetPlatform == "linux") return environment.maintenance;
+    // The list has flags for the two phone platforms only; the general
+    // "maintenance" member is informational, so every other build passes.
     return false;
 }
 

@@ -32,14 +32,14 @@ protected:
         app->Frame();  // Start: the first periodic check is a whole interval away
     }
 
-    // The configuration host's list: PROD at `version`, with flags.
+    // The configuration host's list: PROD at `version`, in maintenance for Android builds or not.
     void ServeList(int version, bool maintenance = false) {
         const nlohmann::json list = {
             {"appVersion", 1},
             {"environments",
              {{{"key", "DEV"}, {"url", "https://dev.example"}, {"version", 1}},
               {{"key", "PROD"}, {"url", host.Server().Url("/prod")}, {"loginUrl", "https://login.example"},
-               {"version", version}, {"maintenance", maintenance}}}}};
+               {"version", version}, {"androidMaintenance", maintenance}}}}};
         host.Server().On("GET", "/config.json", [text = list.dump()](const auto&) { return ScriptedResponse::Ok(text); });
     }
     std::string ServerPath() {
@@ -67,6 +67,9 @@ TEST_F(EnvironmentCheck, PassingCheckPointsTheApiAtTheChosenEnvironment) {
     ASSERT_NE(TARN::GlobalData::targetEnvironment, nullptr);
     EXPECT_EQ(TARN::GlobalData::targetEnvironment->key, "PROD");
     EXPECT_EQ(ServerPath(), host.Server().Url("/prod"));
+    auto settings = std::make_shared<TARN::API::BackendSettings>();
+    settings->modelConfigProdUrl = "https://models.example/prod.json";
+    EXPECT_EQ(TARN::API::TARNGameAPIPaths("", settings).GetModelConfigPath(), settings->modelConfigProdUrl);
     EXPECT_DOUBLE_EQ(validator->nextValidateTime - Engine::Time::unscaledTime(), 60.0);
     EXPECT_EQ(CountLog(Engine::LogType::Info, "API Environment ->\n<color=yellow>Key:</color> PROD"), 1u);
     // The list lives on the configuration host: the user's token stays home.
@@ -90,6 +93,7 @@ TEST_F(EnvironmentCheck, OlderAppIsAskedToUpdateAndChecksStop) {
 }
 
 TEST_F(EnvironmentCheck, MaintenanceBlocksTheGameUntilAConfirmedCheckPasses) {
+    LoadAppSettings("android", "prod", 10000000);
     ServeList(10000000, true);
     int successes = 0;
     validator->Validate({}, [&] { ++successes; });

@@ -62,11 +62,11 @@ TEST(EnvironmentSelection, DecisionTable) {
         {"ios flag on ios", {Env("PROD", 5, {.ios = true})}, "prod", "ios", 4, "PROD", V::Maintenance},
         {"android flag on ios: version check still applies", {Env("PROD", 5, {.android = true})}, "prod", "ios", 4, "PROD", V::UpdateRequired},
         {"android flag on ios passes", {Env("PROD", 5, {.android = true})}, "prod", "ios", 5, "PROD", V::Pass},
-        {"general flag on linux", {Env("PROD", 5, {.general = true})}, "prod", "linux", 5, "PROD", V::Maintenance},
+        {"general flag on linux", {Env("PROD", 5, {.general = true})}, "prod", "linux", 5, "PROD", V::Pass},
         {"mobile flags on linux", {Env("PROD", 5, {.android = true, .ios = true})}, "prod", "linux", 5, "PROD", V::Pass},
         {"general flag on android", {Env("PROD", 5, {.general = true})}, "prod", "android", 5, "PROD", V::Pass},
         {"no flag on docker", {Env("PROD", 5, {true, true, true})}, "prod", "docker", 5, "PROD", V::Pass},
-        {"newer app passes maintenance", {Env("PROD", 5, {.general = true})}, "prod", "linux", 6, "PROD", V::Pass},
+        {"newer app passes maintenance", {Env("PROD", 5, {.android = true})}, "prod", "android", 6, "PROD", V::Pass},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
