@@ -69,11 +69,20 @@ Engine::Routine VidAdurInventoryUpdater::SendBatch(std::shared_ptr<State> state,
                 continue;
             }
             const std::uint64_t sequence = state->nextSequence++;
+            // The next request waits for this one's answer as well as for
+            // the interval, so a slow backend still receives the changes in
+            // the order they were made.
+            auto answered = std::make_shared<bool>(false);
             api->gameAPI->UpdateInventoryItemToCharacter(
                 characterId, change.ItemId,
-                [state, sequence](const API::Transport::TARNWebResult<UpdateCharacterItemResult>& result) {
+                [state, sequence, answered](const API::Transport::TARNWebResult<UpdateCharacterItemResult>& result) {
+                    *answered = true;
                     OnCharacterInventoryUpdated(state, sequence, result);
                 });
+            // A named awaitable: g++ 12 mishandles a capturing lambda
+            // temporary inside a co_await expression.
+            Engine::WaitUntil untilAnswered{[answered] { return *answered; }};
+            co_await untilAnswered;
         }
         Engine::Log::Info("Sending " + std::to_string(changes.size()) + " item changes");
     }

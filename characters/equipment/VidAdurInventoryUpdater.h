@@ -2,8 +2,8 @@
 // Collects the items the user puts on VurAvur on the outfit screen and tells
 // the backend in batches: one wanted item per character and slot, changes
 // that would only re-equip what the character already wears dropped, and the
-// batch sent one request at a time, 0.2 s apart, on the persistent routine
-// host. Each accepted answer refreshes the stored inventory and the
+// batch sent one request at a time, each once the previous one is answered
+// and at least 0.2 s after it, on the persistent routine host. Each accepted answer refreshes the stored inventory and the
 // character in the local profile, then raises OnInventoryUpdated.
 //
 // Two rules keep the local state right while requests overlap:

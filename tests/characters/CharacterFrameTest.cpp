@@ -131,14 +131,16 @@ TEST_F(CharacterFrameTest, AnAvatarOnTheControllersOwnObjectGoesAlone) {
     Engine::GameObject* go = Engine::GameObject::Create("Character");
     go->SetActive(false);
     auto* controller = go->AddComponent<SimpleCharacterController>();
-    auto* avatar = go->AddComponent<CharacterAvatarBase>();
+    // Weak handles: the avatar is freed by the time the checks run.
+    Engine::Ref<CharacterAvatarBase> avatar = go->AddComponent<CharacterAvatarBase>();
+    Engine::Ref<SimpleCharacterController> controllerRef = controller;
     go->SetActive(true);
-    ASSERT_EQ(controller->Avatar.Get(), avatar);
+    ASSERT_EQ(controller->Avatar.Get(), avatar.Get());
 
     controller->SetAvatar(nullptr);
     Frames(1);
-    EXPECT_FALSE(Engine::IsAlive(avatar));
-    EXPECT_TRUE(Engine::IsAlive(controller));
+    EXPECT_FALSE(avatar);
+    EXPECT_TRUE(controllerRef);
 }
 
 TEST_F(CharacterFrameTest, AnimatorHelpers) {

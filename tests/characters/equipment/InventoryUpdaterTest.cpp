@@ -110,7 +110,9 @@ TEST_F(InventoryUpdaterTest, RecordingKeepsOneChangePerSlotAndDropsReEquips) {
     EXPECT_TRUE(updater.HasPendingChanges());  // c2's change
 }
 
-TEST_F(InventoryUpdaterTest, BatchSendsInRecordingOrderOneRequestEveryFifthOfASecond) {
+TEST_F(InventoryUpdaterTest, BatchSendsInRecordingOrderEachRequestAfterThePreviousAnswer) {
+    // A slow backend: every answer takes longer than the interval.
+    server.On("PUT", kPath, [](const RecordedRequest& r) { return Answer(r, std::chrono::milliseconds(300)); });
     updater.AddItemChangeRequest("c2", CharacterItemSlotEnum::TOP, "t2");
     updater.AddItemChangeRequest("c2", CharacterItemSlotEnum::FOOTWEAR, "f2");
     updater.AddItemChangeRequest("c1", CharacterItemSlotEnum::BOTTOM, "b1");
@@ -118,11 +120,12 @@ TEST_F(InventoryUpdaterTest, BatchSendsInRecordingOrderOneRequestEveryFifthOfASe
     updater.SendPendingItemChanges();
     EXPECT_FALSE(updater.HasPendingChanges());
 
-    // 0.1 s of game time in: only the first request has gone out.
-    Frames(5);
-    ASSERT_TRUE(NetFramesUntil([&] { return server.CountTo(kPath) >= 1 && updates >= 1; }));
-    EXPECT_EQ(server.CountTo(kPath), 1u);
-    ASSERT_TRUE(NetFramesUntil([&] { return updates == 4; }));
+    // However long the game runs meanwhile, a request goes out only once
+    // the one before it has been answered.
+    ASSERT_TRUE(NetFramesUntil([&] {
+        EXPECT_LE(server.CountTo(kPath), static_cast<std::size_t>(updates) + 1);
+        return updates == 4;
+    }));
     EXPECT_EQ(Sent(), (std::vector<std::pair<std::string, std::string>>{
                           {"c2", "t2"}, {"c2", "f2"}, {"c1", "b1"}, {"c1", "h1"}}));
     EXPECT_EQ(Wearing("c1"), "h1");

@@ -39,8 +39,8 @@ protected:
 TEST_F(ApplicationTest, SystemsRunAtTheirPointsOfTheFrame) {
     ApplicationSettings s;
     s.firstScene = -1;
+    PhaseSystem system;  // outlives the application, which calls it while shutting down
     Application app(s);
-    PhaseSystem system;
     app.AddSystem(&system);
     SceneManager::CreateScene("Test");
     auto* c = GameObject::Create()->AddComponent<PhaseComponent>();
@@ -69,8 +69,8 @@ TEST_F(ApplicationTest, QuitEndsRunWithItsExitCodeAfterTheFrame) {
     ApplicationSettings s;
     s.firstScene = -1;
     s.frameLimit = 100;
+    PhaseSystem system;  // outlives the application, which calls it while shutting down
     Application app(s);
-    PhaseSystem system;
     app.AddSystem(&system);
     SceneManager::CreateScene("Test");
     GameObject::Create()->AddComponent<PhaseComponent>()->quitAtFrame = 2;
