@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 #include "TempDir.h"
 #include "engine/base/FileSystem.h"
 
@@ -55,6 +57,28 @@ TEST_F(ConfigOverrideFolderTest, NamesThatLeaveTheFolderAreRefused) {
             },
             std::runtime_error);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Without a settings folder the packaged folder is read through the same
+// safe join, and with one, whatever stands under a settings name must be a
+// file: a folder, a pipe or a broken link there is an error, not a quiet
+// fall-back to the packaged file.
+TEST_F(ConfigOverrideFolderTest, WhatStandsInTheSettingsFolderMustBeAFile) {
+    std::filesystem::create_directory(own.Path() / "Folder.json");
+    ASSERT_EQ(mkfifo((own.Path() / "Pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink(own.Path() / "missing.json", own.Path() / "Dangling.json");
+    for (const char* name : {"Folder.json", "Pipe.json", "Dangling.json"}) {
+        SCOPED_TRACE(name);
+        packaged.Write(std::string("Configs/") + name, "packaged");
+        EXPECT_THROW(ConfigFileReader::ReadConfigText(name), std::runtime_error);
+    }
+    ConfigFileReader::SetOverrideFolder({});
+    EXPECT_THROW(ConfigFileReader::ReadConfigText("../secret.json"), std::runtime_error);
+    EXPECT_EQ(ConfigFileReader::ReadConfigText("Other.json"), "packaged other");
 }
 
 }  // namespace
