@@ -1,6 +1,7 @@
 #include "main/HeadlessRun.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/config/ConfigFileReader.h"
+#include "core/callbacks/GameTick.h"
 #include "core/config/Configs.h"
 #include "data/backend/api/models/Statistics.h"
 #include "data/backend/api/models/UserProfileResult.h"
@@ -75,15 +77,126 @@ std::string CheckSettingsFile(const std::string& fileName) {
                    "> where a <" + T{}.className() + "> belongs";
         if constexpr (std::is_same_v<T, ConfigTraining>) {
             g_timeScale = config->timeScale;
+            // The clock must move, and a frame must not take a million steps.
+            if (!(config->timeScale >= HeadlessRun::MIN_TIME_SCALE && config->timeScale <= HeadlessRun::MAX_TIME_SCALE))
+                return "bad settings file " + path.string() + ": \"timeScale\" is " +
+                       std::to_string(config->timeScale) + "; it must lie between " +
+                       std::to_string(HeadlessRun::MIN_TIME_SCALE) + " and " +
+                       std::to_string(HeadlessRun::MAX_TIME_SCALE);
             if (config->agentConfigs.size() < ConfigTraining::AGENT_COUNT)
                 return "bad settings file " + path.string() + ": it has " +
                        std::to_string(config->agentConfigs.size()) + " agentConfigs; a match needs " +
                        std::to_string(ConfigTraining::AGENT_COUNT);
         }
+        if constexpr (std::is_same_v<T, Config::ConfigGameServer>) {
+            if (config->matchDurationSeconds < 1 || config->matchDurationSeconds > HeadlessRun::MAX_MATCH_SECONDS)
+                return "bad settings file " + path.string() + ": \"matchDurationSeconds\" is " +
+                       std::to_string(config->matchDurationSeconds) + "; it must lie between 1 and " +
+                       std::to_string(HeadlessRun::MAX_MATCH_SECONDS);
+        }
     } catch (const std::exception& e) {
         return "bad settings file " + fileName + ": " + e.what();
     }
     return {};
+}
+
+// A folder the run writes into must be a real folder inside the output
+// folder: a link there would carry the run's files elsewhere.
+std::string CheckOwnFolder(const fs::path& output, const char* name) {
+    std::error_code ec;
+    const fs::path folder = output / name;
+    if (fs::is_symlink(folder, ec) || (fs::exists(folder, ec) && !fs::is_directory(folder, ec)))
+        return "the output folder's " + std::string(name) + " is not a folder of its own: " + folder.string();
+    return {};
+}
+
+// What a previous run left in the output folder: its results, and the
+// temporary files of writes that a killed run never finished. Removed
+// first, so the folder never holds an older record beside a newer log.
+void RemovePreviousResults(const fs::path& output) {
+    const std::pair<fs::path, std::string> results[] = {
+        {output, HeadlessRun::STATISTICS_FILE_NAME},
+        {output / Scripts::LinearLogger::LOGS_FOLDER, Scripts::LinearLogger::LOG_FILE_NAME},
+        {output / Scripts::LinearLogger::REPLAYS_FOLDER, Scripts::LinearLogger::TEST_LOG_FILE_NAME},
+    };
+    std::error_code ec;
+    for (const auto& [folder, name] : results) {
+        fs::remove(folder / name, ec);
+        const std::string temporary = "." + name + ".tmp";
+        for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+            if (it->path().filename().string().rfind(temporary, 0) == 0) fs::remove(it->path(), ec);
+        ec.clear();
+    }
+}
+
+// A stop signal only raises this flag; the frame loop saves and ends the run.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void OnStopSignal(int signal) {
+    g_stopSignal = signal;
+}
+
+std::shared_ptr<TeamStatistics> ScoreOnly(const std::string& name, int goals) {
+    auto team = std::make_shared<TeamStatistics>();
+    team->name = name;
+    team->goals = static_cast<float>(goals);
+    // Without the match's statistics nothing else is known.
+    team->tacklesAmount = team->possessionPercentage = team->totalPasses = team->shotsOnTarget = -1.0f;
+    team->clearances = team->powerUpsUsed = team->timeOnTeamField = -1.0f;
+    return team;
+}
+
+// Writes the statistics record of the match in play; the error text, empty
+// when it was written.
+std::string WriteStatistics() {
+    TARNGame* game = TARNGame::Instance();
+    const auto state = game ? game->State() : nullptr;
+    const int a = state ? state->scoreTeamA : 0;
+    const int b = state ? state->scoreTeamB : 0;
+    const std::string userName = GlobalData::LocalUserProfile ? GlobalData::LocalUserProfile->username : "";
+    const std::string opponentName =
+        GlobalData::CurrentOpponentProfile ? GlobalData::CurrentOpponentProfile->username : "";
+
+    std::shared_ptr<TARNStatisticsResult> record;
+    if (game && game->teamA() && game->teamB() && TARNGame::seams.statisticsResult)
+        record = TARNGame::seams.statisticsResult(userName, game->teamA()->activeDudAzezi, opponentName,
+                                                  game->teamB()->activeDudAzezi);
+    if (!record) {
+        record = std::make_shared<TARNStatisticsResult>();
+        record->statistics = std::make_shared<Statistics>();
+        record->statistics->owner = ScoreOnly(userName, a);
+        record->statistics->opponent = ScoreOnly(opponentName, b);
+    }
+    return Scripts::Statistics::WriteStatisticsRecord(*record, g_output / HeadlessRun::STATISTICS_FILE_NAME);
+}
+
+// The log as far as the match got, with a last clock record.
+void SaveEventLog() {
+    if (Scripts::LinearLogger::isLogging()) Scripts::MatchEventLog::OnLinearLogClock();
+    Scripts::LinearLogger::StopLoggingAndSave();
+}
+
+// Each frame of a headless run: a stop signal saves and ends it, and an
+// evaluation whose match clock stands still for a long stretch of game time
+// is broken (nothing in a match stops the clock for long).
+void WatchRun(bool evaluation) {
+    if (const int signal = g_stopSignal) {
+        std::fprintf(stderr, "tarn: stopped by signal %d; the results so far are saved\n", signal);
+        Scripts::Misc::InstanceShutdown::ShutDown(128 + signal);
+    }
+    if (!evaluation) return;
+    static float lastClock = -1.0f;
+    static double clockMovedAt = 0.0;
+    TARNGame* game = TARNGame::Instance();
+    if (!game) return;
+    if (game->timeRemaining != lastClock) {
+        lastClock = game->timeRemaining;
+        clockMovedAt = Engine::Time::time();
+    } else if (Engine::Time::time() - clockMovedAt > HeadlessRun::CLOCK_STALL_SECONDS) {
+        clockMovedAt = Engine::Time::time();  // one error, not one a frame
+        Engine::Log::Error("The match clock has not moved for " + std::to_string(HeadlessRun::CLOCK_STALL_SECONDS) +
+                           " s of game time: the match cannot go on");
+    }
 }
 
 // The two line-ups of a training or evaluation run, one default character
@@ -114,15 +227,6 @@ void BuildTrainingScene(Engine::Scene&) {
     Engine::GameObject::Create("GameTrainingManager")->AddComponent<QEL::AI::Training::GameTrainingManager>();
 }
 
-std::shared_ptr<TeamStatistics> ScoreOnly(const std::string& name, int goals) {
-    auto team = std::make_shared<TeamStatistics>();
-    team->name = name;
-    team->goals = static_cast<float>(goals);
-    // Without the match's statistics nothing else is known.
-    team->tacklesAmount = team->possessionPercentage = team->totalPasses = team->shotsOnTarget = -1.0f;
-    team->clearances = team->powerUpsUsed = team->timeOnTeamField = -1.0f;
-    return team;
-}
 
 }  // namespace
 
@@ -162,6 +266,11 @@ bool HeadlessRun::Prepare(const CommandLine& commandLine, std::string& error) {
                 " cannot be made: " + (ec ? ec.message() : "not a folder");
         return false;
     }
+    for (const char* own : {Scripts::LinearLogger::LOGS_FOLDER, Scripts::LinearLogger::REPLAYS_FOLDER})
+        if (std::string problem = CheckOwnFolder(output, own); !problem.empty()) {
+            error = problem;
+            return false;
+        }
     g_output = output;
 
     std::vector<std::string> problems{
@@ -180,10 +289,23 @@ bool HeadlessRun::Prepare(const CommandLine& commandLine, std::string& error) {
     // The app settings name the platform whose bundles the match loads; the
     // app shell that loads them in a player's run is not part of these runs.
     Configs::LoadFromFile<ConfigApp>(ConfigApp::FILE_NAME);
+    RemovePreviousResults(output);
     Scripts::LinearLogger::SetOutputFolder(output);
     Scripts::MatchEventLog::Install();
     if (!TARNGame::seams.initializeTrainingData)
         TARNGame::seams.initializeTrainingData = &SetUpTrainingLineUps;
+    // Whatever ends the run (an error in batch mode, a stop signal), what
+    // the match has made so far is saved first.
+    const bool evaluation = commandLine.evaluation;
+    Scripts::Misc::InstanceShutdown::SetFinalSave([evaluation] {
+        // A match that never got going (a set-up error) has no record.
+        const bool played = Scripts::LinearLogger::isLogging();
+        SaveEventLog();
+        if (evaluation && played) WriteStatistics();
+    });
+    std::signal(SIGINT, &OnStopSignal);
+    std::signal(SIGTERM, &OnStopSignal);
+    GameTick::AddTickAction([evaluation] { WatchRun(evaluation); });
     if (commandLine.evaluation) {
         TARNGame::seams.shutDown = [] { Scripts::Misc::InstanceShutdown::ShutDown(FinishEvaluation()); };
         Engine::SceneManager::RegisterScene({FIRST_SCENE, "Evaluation", "", &BuildEvaluationScene});
@@ -194,37 +316,20 @@ bool HeadlessRun::Prepare(const CommandLine& commandLine, std::string& error) {
 }
 
 int HeadlessRun::FinishEvaluation() {
-    TARNGame* game = TARNGame::Instance();
+    // Everything is saved here; nothing is left for the final save.
+    Scripts::Misc::InstanceShutdown::SetFinalSave({});
     // The last record carries the final score, even for a goal in the last second.
-    if (Scripts::LinearLogger::isLogging()) Scripts::MatchEventLog::OnLinearLogClock();
-    Scripts::LinearLogger::StopLoggingAndSave();
-
+    SaveEventLog();
+    TARNGame* game = TARNGame::Instance();
     const auto state = game ? game->State() : nullptr;
-    const int a = state ? state->scoreTeamA : 0;
-    const int b = state ? state->scoreTeamB : 0;
-    const std::string userName = GlobalData::LocalUserProfile ? GlobalData::LocalUserProfile->username : "";
-    const std::string opponentName =
-        GlobalData::CurrentOpponentProfile ? GlobalData::CurrentOpponentProfile->username : "";
-
-    std::shared_ptr<TARNStatisticsResult> record;
-    if (game && game->teamA() && game->teamB() && TARNGame::seams.statisticsResult)
-        record = TARNGame::seams.statisticsResult(userName, game->teamA()->activeDudAzezi, opponentName,
-                                                  game->teamB()->activeDudAzezi);
-    if (!record) {
-        record = std::make_shared<TARNStatisticsResult>();
-        record->statistics = std::make_shared<Statistics>();
-        record->statistics->owner = ScoreOnly(userName, a);
-        record->statistics->opponent = ScoreOnly(opponentName, b);
-    }
     int exitCode = 0;
-    const std::string failed =
-        Scripts::Statistics::WriteStatisticsRecord(*record, g_output / STATISTICS_FILE_NAME);
+    const std::string failed = WriteStatistics();
     if (!failed.empty()) {
         std::fprintf(stderr, "tarn: the statistics record was not written: %s\n", failed.c_str());
         exitCode = SETUP_ERROR_EXIT_CODE;
     }
-    std::printf("evaluation finished: score %d-%d, %.1f s simulated, %.1f s wall\n", a, b,
-                Engine::Time::time(), g_wallClock.ElapsedSeconds());
+    std::printf("evaluation finished: score %d-%d, %.1f s simulated, %.1f s wall\n", state ? state->scoreTeamA : 0,
+                state ? state->scoreTeamB : 0, Engine::Time::time(), g_wallClock.ElapsedSeconds());
     std::fflush(stdout);
     return exitCode;
 }

@@ -15,6 +15,12 @@
 // take the place of the packaged ones. Every settings file the run reads is
 // checked before the first frame, so a missing or broken one is a set-up
 // error with a message instead of a run that never starts.
+//
+// A new run first removes what an earlier run left in <output> (its results
+// and the temporary files of unfinished writes). An error in batch mode and
+// SIGINT or SIGTERM end the run with the log (and, in an evaluation, the
+// statistics record) saved as far as the match got; a signal exits with
+// 128 + its number.
 #include <filesystem>
 #include <string>
 
@@ -27,6 +33,13 @@ public:
     static constexpr const char* STATISTICS_FILE_NAME = "statistics.json";
     static constexpr const char* MATCH_TEMPLATE = "Match/TARNGame";
     static constexpr int SETUP_ERROR_EXIT_CODE = 1;
+    // Settings a match can be played with.
+    static constexpr float MIN_TIME_SCALE = 0.01f;
+    static constexpr float MAX_TIME_SCALE = 1000.0f;
+    static constexpr int MAX_MATCH_SECONDS = 24 * 60 * 60;
+    // Game time the match clock of an evaluation may stand still before the
+    // run is taken as broken (a kick-off or a goal pause takes seconds).
+    static constexpr double CLOCK_STALL_SECONDS = 60.0;
 
     // Whether the command line asks for a run of this kind.
     static bool Wanted(const CommandLine& commandLine) {

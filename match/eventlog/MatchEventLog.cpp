@@ -1,8 +1,11 @@
 #include "match/eventlog/MatchEventLog.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "data/backend/api/models/CharacterData.h"
+#include "engine/base/Log.h"
 #include "engine/kernel/Transform.h"
 #include "match/ball/Ball.h"
 #include "match/eventlog/InstanceShutdown.h"
@@ -61,6 +64,29 @@ std::string MatchEventLog::SideName(const PlayerForm& form) {
 void MatchEventLog::OnLinearLogClock() {
     TARNGame* game = TARNGame::Instance();
     if (!game) return;
+    // Settings that blow the physics up show first as positions that are no
+    // numbers, or lie light-years from the pitch; the log would hold them and
+    // the run would seem fine.
+    // Reported once: the report ends a batch run, whose final save writes
+    // one more clock record through here.
+    static bool reported = false;
+    auto sane = [](const glm::vec3& p) {
+        if (reported) return true;
+        return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) &&
+               std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)}) < LOST_POSITION_METRES;
+    };
+    auto report = [](const std::string& message) {
+        reported = true;
+        Engine::Log::Error(message);
+    };
+    if (TARN::BallLogic::Ball* ball = game->ball(); ball && !sane(ball->GetTransform()->GetPosition()))
+        report("The ball has left every arena (its position is no sane number): the physics of the "
+                           "match broke down");
+    for (PlayerForm* form : game->activeForms)
+        if (form && !sane(form->GetTransform()->GetPosition()))
+            report("Pawn " + form->GetGameObject()->GetName() +
+                               " has left every arena (its position is no sane number): the physics of the "
+                               "match broke down");
     auto record = std::make_unique<LinearLogEvent_Clock>();
     record->eventID = "clock";
     if (const auto state = game->State()) record->score = {state->scoreTeamA, state->scoreTeamB};

@@ -28,6 +28,8 @@ namespace TARN::Scripts {
 
 class MatchEventLog {
 public:
+    // Farther than this from the centre, in metres, nothing is on a pitch.
+    static constexpr float LOST_POSITION_METRES = 1.0e5f;
     // Idempotent.
     static void Install();
 

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <csignal>
+
+#include <signal.h>
 #include <string>
 #include <thread>
 
@@ -215,6 +218,147 @@ TEST_F(HeadlessRun, ATrainingRunConnectsToItsTrainerAndWaits) {
         << Engine::FileSystem::ReadFile(output / "tarn.out").bytes.value_or("");
     started.process->Terminate();
     started.process->WaitForExit();
+}
+
+}  // namespace
+
+namespace {
+
+// Every file of an output folder that a write left half-done.
+std::vector<fs::path> TemporaryFiles(const fs::path& output) {
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(output, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->path().filename().string().find(".tmp") != std::string::npos) found.push_back(it->path());
+    return found;
+}
+
+bool IsWholeJsonArray(const std::string& text) {
+    const auto parsed = nlohmann::json::parse(text, nullptr, false);
+    return !parsed.is_discarded() && parsed.is_array();
+}
+
+// Runs ended from outside at random moments, killed outright, stopped with
+// SIGTERM or ended by an error of the match itself, all in one output
+// folder: the log on disk is whole JSON every time, a stopped or failed run
+// leaves its log and record, and no run leaves an older record beside its
+// own log or the temporary files of a write it never finished.
+TEST_F(HeadlessRun, RunsEndedAtAnyMomentLeaveWholeAndOwnResults) {
+    TempFolder configs, brokenConfigs, output;
+    WriteShortMatch(configs.Path(), 30);
+    WriteShortMatch(brokenConfigs.Path(), 30);
+    {
+        // Shots and passes so strong that a pawn leaves every arena: the
+        // match reports the broken physics itself.
+        const char* content = std::getenv("TARN_CONTENT_DIR");
+        ASSERT_NE(content, nullptr);
+        auto gameplay =
+            nlohmann::json::parse(Engine::FileSystem::ReadFile(fs::path(content) / "Configs/GameplaySettings.json")
+                                      .bytes.value_or("{}"));
+        for (auto& [key, value] : gameplay.items())
+            if (key.size() > 5 && key.compare(key.size() - 5, 5, "Power") == 0) value = 1e38;
+        std::ofstream(brokenConfigs / "GameplaySettings.json") << gameplay.dump();
+    }
+    std::srand(7);
+    enum Ending { Kill, Terminate, Error };
+    for (int i = 0; i < 24; ++i) {
+        const Ending ending = static_cast<Ending>(i % 3);
+        SCOPED_TRACE("run " + std::to_string(i) + (ending == Kill ? " killed" : ending == Terminate ? " stopped" : " failing"));
+        const fs::path outputFile = output / ("tarn" + std::to_string(i) + ".out");
+        auto started = Engine::Process::Start(
+            {{TARN_BINARY, "--batchmode", "--evaluation", "--seed", std::to_string(i), "--output",
+              output.Path().string(), "--configs", (ending == Error ? brokenConfigs : configs).Path().string()},
+             outputFile,
+             false});
+        ASSERT_TRUE(started) << started.error;
+        if (ending == Terminate) {
+            // A signal before the run has set up ends it the default way:
+            // there is nothing to save yet. Stop it once it says it started.
+            for (int wait = 0; wait < 1000; ++wait) {
+                if (Engine::FileSystem::ReadFile(outputFile).bytes.value_or("").find("tarn started") !=
+                    std::string::npos)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        }
+        if (ending != Error) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::rand() % 250));
+            ::kill(started.process->Id(), ending == Kill ? SIGKILL : SIGTERM);
+        }
+        const Engine::ProcessExit exit = started.process->WaitForExit();
+        const std::string printed = Engine::FileSystem::ReadFile(outputFile).bytes.value_or("");
+        const bool finished = printed.find("evaluation finished") != std::string::npos;
+        const auto log = Engine::FileSystem::ReadFile(output / "Logs/LinearLog.json").bytes;
+        const bool hasRecord = fs::exists(output / "statistics.json");
+
+        if (log) EXPECT_TRUE(IsWholeJsonArray(*log)) << log->substr(0, 200);
+        if (ending == Kill) {
+            // Killed before the final whistle, the run has no record of its
+            // own. A record there belongs to an earlier run (killed before it
+            // had set up), and then so does the log: a record is never older
+            // than the log beside it.
+            if (hasRecord && log)
+                EXPECT_GE(fs::last_write_time(output / "statistics.json"),
+                          fs::last_write_time(output / "Logs/LinearLog.json"));
+            continue;
+        }
+        if (!finished) {
+            EXPECT_EQ(exit.exitCode, ending == Terminate ? 128 + SIGTERM : 1) << printed;
+        }
+        ASSERT_TRUE(log) << printed;
+        EXPECT_GT(nlohmann::json::parse(*log).size(), 0u);
+        EXPECT_TRUE(hasRecord) << printed;
+        EXPECT_EQ(TemporaryFiles(output.Path()), std::vector<fs::path>{});
+    }
+}
+
+// Settings no match can be played with end the run before its first frame,
+// naming the file and the key; so does something other than a file standing
+// in the settings folder under a settings name.
+TEST_F(HeadlessRun, SettingsThatCannotMakeAMatchAreSetUpErrors) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string contents;  // empty: a folder of that name instead of a file
+        const char* message;
+    };
+    const std::string training = R"({"className": "QEL.AI.Training.Config.ConfigTraining", "timeScale": )";
+    const std::string server = R"({"className": "TARN.Config.ConfigGameServer", "matchDurationSeconds": )";
+    const Case cases[] = {
+        {"time scale 0", "LaunchTraining.json", training + "0}", "\"timeScale\" is 0"},
+        {"negative time scale", "LaunchTraining.json", training + "-2}", "\"timeScale\" is -2"},
+        {"tiny time scale", "LaunchTraining.json", training + "1e-9}", "\"timeScale\""},
+        {"huge time scale", "LaunchTraining.json", training + "1e30}", "\"timeScale\""},
+        {"no match time", "LaunchGameServer.json", server + "0}", "\"matchDurationSeconds\" is 0"},
+        {"negative match time", "LaunchGameServer.json", server + "-5}", "\"matchDurationSeconds\" is -5"},
+        {"match of a year", "LaunchGameServer.json", server + "31536000}", "\"matchDurationSeconds\""},
+        {"a folder for a file", "LaunchGameServer.json", "", "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder configs, output;
+        if (c.contents.empty())
+            fs::create_directory(configs / c.file);
+        else
+            std::ofstream(configs / c.file) << c.contents;
+        const auto run = RunTarn({"--batchmode", "--evaluation", "--output", output.Path().string(), "--configs",
+                                  configs.Path().string()},
+                                 output / "tarn.out", std::chrono::seconds(60));
+        EXPECT_FALSE(run.timedOut);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.file), std::string::npos) << run.output;
+    }
+
+    // The run's own folders must not lead out of the output folder.
+    TempFolder output, elsewhere;
+    fs::create_directory_symlink(elsewhere.Path(), output / "Logs");
+    const auto linked = RunTarn({"--batchmode", "--evaluation", "--output", output.Path().string()},
+                                output / "tarn.out", std::chrono::seconds(60));
+    EXPECT_EQ(linked.exitCode, 1);
+    EXPECT_NE(linked.output.find("not a folder of its own"), std::string::npos) << linked.output;
+    EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
 }
 
 }  // namespace

@@ -70,6 +70,13 @@ void FormActionsController::SelectAndRunAction() {
     if (pawn && FormAction::seams.afterSelection) FormAction::seams.afterSelection(*pawn);
 }
 
+bool FormActionsController::HasAction(std::type_index type) const {
+    if (FormActionsList* list = _actionArchetypes.Get())
+        for (const auto& entry : list->actions)
+            if (entry.Get() && std::type_index(typeid(*entry.Get())) == type) return true;
+    return false;
+}
+
 void FormActionsController::ChangeToAction(std::type_index type, bool force) {
     PlayerForm* pawn = _form.Get();
     if (!pawn)
@@ -225,6 +232,13 @@ void FormActionsController::InstallPawnSeams(PlayerFormSeams& seams) {
     };
     seams.changeToAction = [](PlayerForm& form, ForcedFormAction action) {
         FormActionsController* controller = ControllerOf(form);
+        // Without a kick-off action the point never starts and the match
+        // clock never runs: that is a broken pawn, not a slow kick-off.
+        if (action == ForcedFormAction::KickOff && (!controller || !controller->HasAction<FormAction_KickOff>())) {
+            Engine::Log::Error(form.GetGameObject()->GetName() +
+                               " has no kick-off action in its action list: the match cannot start");
+            return;
+        }
         if (!controller) return;
         // The pawn's own switches are not forced: a running action may refuse.
         if (action == ForcedFormAction::KickOff)

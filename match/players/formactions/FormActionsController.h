@@ -64,6 +64,12 @@ public:
     void ChangeToAction(bool force) {
         ChangeToAction(std::type_index(typeid(T)), force);
     }
+    // Whether the pawn's action list holds an archetype of `type`.
+    bool HasAction(std::type_index type) const;
+    template <typename T>
+    bool HasAction() const {
+        return HasAction(std::type_index(typeid(T)));
+    }
     // Each physics step (from the pawn's): a decision follows an ended action.
     void Tick();
     // Ends the current action (the pawn is reset).

@@ -93,8 +93,11 @@ protected:
     // The record against golden/<name>.json; TARN_UPDATE_GOLDEN=1 rewrites the file.
     static void ExpectGolden(const TARN::TARNStatisticsResult& record, const std::string& name) {
         // Beside this file in the source tree.
+        // ctest names the source tree; __FILE__ may be relative to the build folder.
+        const char* source = std::getenv("TARN_SOURCE_DIR");
         const std::filesystem::path file =
-            std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".json");
+            (source ? std::filesystem::path(source) / "tests/match/statistics" : std::filesystem::path(__FILE__).parent_path()) /
+            "golden" / (name + ".json");
         const std::string actual = TARN::Scripts::Statistics::StatisticsRecordJson(record, 2);
         if (std::getenv("TARN_UPDATE_GOLDEN")) {
             std::ofstream(file) << actual << "\n";
