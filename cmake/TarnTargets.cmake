@@ -28,10 +28,13 @@ function(tarn_test name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main tarn_warnings)
+  # Fixtures and golden files are read from the source tree; TARN_SOURCE_DIR
+  # in the environment, where set, names another.
+  target_compile_definitions(${name} PRIVATE TARN_SOURCE_DIR_FALLBACK="${PROJECT_SOURCE_DIR}")
   # Tests find the packaged content of the build tree and write into their own temp folders.
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "TARN_CONTENT_DIR=${TARN_CONTENT_OUT};TARN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "TARN_CONTENT_DIR=${TARN_CONTENT_OUT}")
 endfunction()
 
 # Adds every immediate sub-folder of DIR that has a CMakeLists.txt.

@@ -1,6 +1,7 @@
 #include "match/statistics/MatchStatistics.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -124,7 +125,10 @@ MatchStatistics::MatchStatistics(GameMode gameMode, std::shared_ptr<TARN::State:
             events->onPlayerScaleUp.AddListener([this](QELPlayer* p) { OnPlayerScaleUp(p); }),
         };
         // A new point starts from a reset ball: its first gain takes it from nobody.
-        _kickOffListener = events->onReadyForKickoff.AddListener([this] { _lastHolder = nullptr; });
+        _kickOffListener = events->onReadyForKickoff.AddListener([this] {
+            _lastHolderOfSide[0] = nullptr;
+            _lastHolderOfSide[1] = nullptr;
+        });
     }
     if (ball) {
         // Kept in front of whatever listened before, so both hear every pass.
@@ -235,11 +239,27 @@ void MatchStatistics::RegisterPossession(QELPlayer* player) {
     if (!stat) return;
     ++stat->NumberOfPossessions;
 
+    // Every gain charges one dispossession to the other side: to its pawn
+    // that last had the ball, else (nobody of it had the ball this point)
+    // to its pawn nearest to the gainer.
     PlayerForm* gainer = stat->form.Get();
-    if (PlayerStat* before = StatOf(_lastHolder.Get());
-        before && before != stat && IsTeamA(*before) != IsTeamA(*stat))
-        ++before->NumberOfDispossess;
-    _lastHolder = gainer;
+    const bool gainerIsA = IsTeamA(*stat);
+    std::vector<PlayerStat>& others = gainerIsA ? TeamBStats : TeamAStats;
+    PlayerStat* charged = StatOf(_lastHolderOfSide[gainerIsA ? 1 : 0].Get());
+    if (!charged && gainer) {
+        float nearest = std::numeric_limits<float>::max();
+        for (PlayerStat& other : others) {
+            const PlayerForm* form = other.form.Get();
+            if (!form) continue;
+            const float d = glm::distance(form->GetTransform()->GetPosition(), gainer->GetTransform()->GetPosition());
+            if (d < nearest) {
+                nearest = d;
+                charged = &other;
+            }
+        }
+    }
+    if (charged) ++charged->NumberOfDispossess;
+    _lastHolderOfSide[gainerIsA ? 0 : 1] = gainer;
 
     if (IsTeamA(*stat))
         _ballPossessionLog.push_back(static_cast<std::size_t>(stat - TeamAStats.data()));

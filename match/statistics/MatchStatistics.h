@@ -147,7 +147,9 @@ private:
     // Team A's ball gains since team B last gained the ball or a team-A
     // assist was counted, oldest first (indices into TeamAStats).
     std::vector<std::size_t> _ballPossessionLog;
-    Engine::Ref<PlayerForm> _lastHolder;    // the last pawn that gained the ball this point
+    // The last pawn of each side (A, B) that gained the ball: the one a gain
+    // of the other side charges with a dispossession.
+    Engine::Ref<PlayerForm> _lastHolderOfSide[2];
     std::vector<std::uint64_t> _listeners;  // on the match's events, in the constructor's order
     // What listened to the ball's received passes before; put back when this goes.
     std::function<void(PlayerForm&, PlayerForm&)> _passReceivedBefore;

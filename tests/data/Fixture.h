@@ -7,13 +7,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/SourceTree.h"
+
 namespace TARN::Tests {
 
 inline std::string ReadFixture(const std::string& name) {
-    // ctest names the source tree; __FILE__ may be relative to the build folder.
-    const char* source = std::getenv("TARN_SOURCE_DIR");
-    const auto path = (source ? std::filesystem::path(source) / "tests/data" : std::filesystem::path(__FILE__).parent_path()) /
-                      "fixtures" / name;
+    const auto path = TestSupport::SourceTree() / "tests/data/fixtures" / name;
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("missing fixture " + path.string());
     std::ostringstream text;

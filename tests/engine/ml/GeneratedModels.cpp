@@ -7,6 +7,8 @@
 #include <fstream>
 #include <vector>
 
+#include "tests/support/SourceTree.h"
+
 extern char** environ;
 
 namespace Engine::ML::Testing {
@@ -15,8 +17,7 @@ namespace {
 constexpr const char* kPython = "/usr/bin/python3";
 
 std::filesystem::path SourceDir() {
-    if (const char* dir = std::getenv("TARN_SOURCE_DIR"); dir && *dir) return dir;
-    return TARN_SOURCE_DIR_FALLBACK;
+    return TestSupport::SourceTree();
 }
 
 struct Holder {

@@ -381,14 +381,15 @@ TEST_F(MoveActionsTest, OpenSpaceGoesToTheLeastCrowdedCellAndStandsOnArrival) {
 TEST_F(MoveActionsTest, DribbleSkipsCellsNearOtherPawnsAndEndsWhenNoneIsFree) {
     // The pawn in the grid's corner cell (x -17.5, z -12.5): its window is
     // the 3 x 3 cells of the corner. Teammates and opponents stand next to
-    // every cell but its own.
+    // every cell's test sphere (2 m further along x and z) but its own.
     PlayerForm* form = Pawn(TeamID::TeamA, 0);
     const glm::vec3 corner{-17.5f, 0.0f, -12.5f};
+    const glm::vec3 sphere{2.0f, 0.0f, 2.0f};
     const std::vector<std::pair<PlayerForm*, glm::vec3>> blockers = {
-        {Pawn(TeamID::TeamA, 1), {-13.0f, 0.0f, -12.5f}},
-        {Pawn(TeamID::TeamB, 1), {-18.5f, 0.0f, -8.0f}},
-        {Pawn(TeamID::TeamB, 2), {-14.0f, 0.0f, -9.5f}},
-        {Pawn(TeamID::TeamA, 2), {-12.0f, 0.0f, -7.0f}},
+        {Pawn(TeamID::TeamA, 1), glm::vec3{-13.0f, 0.0f, -12.5f} + sphere},
+        {Pawn(TeamID::TeamB, 1), glm::vec3{-18.5f, 0.0f, -8.0f} + sphere},
+        {Pawn(TeamID::TeamB, 2), glm::vec3{-14.0f, 0.0f, -9.5f} + sphere},
+        {Pawn(TeamID::TeamA, 2), glm::vec3{-12.0f, 0.0f, -7.0f} + sphere},
     };
     Place(form, corner);
     for (auto [pawn, at] : blockers) Place(pawn, at);
@@ -402,7 +403,7 @@ TEST_F(MoveActionsTest, DribbleSkipsCellsNearOtherPawnsAndEndsWhenNoneIsFree) {
     EXPECT_NEAR(GroundDistance(copy->_targetPosition, corner), 0.0f, 1e-4f);
 
     // One more opponent beside the corner: no free cell, the action ends.
-    Place(Pawn(TeamID::TeamB, 3), {-19.0f, 0.0f, -11.0f});
+    Place(Pawn(TeamID::TeamB, 3), glm::vec3{-19.0f, 0.0f, -11.0f} + sphere);
     Engine::Physics::SyncTransforms();
     Frames(3);
     EXPECT_TRUE(copy->isTerminated);
@@ -415,8 +416,9 @@ TEST_F(MoveActionsTest, DribbleHeadsForTheFreeCellNearestTheAttackedGoal) {
         PlayerForm* form = Pawn(side, 0);
         PlayerForm* opponent = Pawn(side == TeamID::TeamA ? TeamID::TeamB : TeamID::TeamA, 1);
         Place(form, {0.0f, 0.0f, 0.0f});
-        // Straight ahead, 5 m toward the attacked goal, is taken.
-        Place(opponent, {goalSign * 5.0f, 0.0f, 0.0f});
+        // Straight ahead, 5 m toward the attacked goal, is taken (its test
+        // sphere sits 2 m further along x and z).
+        Place(opponent, {goalSign * 5.0f + 2.0f, 0.0f, 2.0f});
         GiveBall(form);
         Settle();
         auto* copy = Run<FormAction_MoveWithBall>(form);

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/SourceTree.h"
+
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
@@ -93,11 +95,8 @@ protected:
     // The record against golden/<name>.json; TARN_UPDATE_GOLDEN=1 rewrites the file.
     static void ExpectGolden(const TARN::TARNStatisticsResult& record, const std::string& name) {
         // Beside this file in the source tree.
-        // ctest names the source tree; __FILE__ may be relative to the build folder.
-        const char* source = std::getenv("TARN_SOURCE_DIR");
         const std::filesystem::path file =
-            (source ? std::filesystem::path(source) / "tests/match/statistics" : std::filesystem::path(__FILE__).parent_path()) /
-            "golden" / (name + ".json");
+            TestSupport::SourceTree() / "tests/match/statistics/golden" / (name + ".json");
         const std::string actual = TARN::Scripts::Statistics::StatisticsRecordJson(record, 2);
         if (std::getenv("TARN_UPDATE_GOLDEN")) {
             std::ofstream(file) << actual << "\n";

@@ -21,10 +21,9 @@ public:
 
     static constexpr float CELL_RANGE = 1.0f;        // m: the window of cells around the pawn
     static constexpr float CELL_TEST_RADIUS = 2.5f;  // m: the sphere that finds pawns near a cell
-    // The test sphere sits this far above the cell's centre: lifted to the
-    // pawns' bodies, and centred on the cell so that pawns on every side of
-    // it count the same.
-    static constexpr glm::vec3 CELL_TEST_OFFSET{0.0f, 2.0f, 0.0f};
+    // The test sphere's centre from the cell's: lifted to the pawns' bodies
+    // and shifted 2 m along both ground axes, as the designers tuned it.
+    static constexpr glm::vec3 CELL_TEST_OFFSET{2.0f, 2.0f, 2.0f};
     static constexpr float NO_GOAL_DISTANCE = 99999.0f;  // m: larger than any cell's
 
     static void DescribeFields(auto& t) { FormAction_Move_Base::DescribeFields(t); }

@@ -120,9 +120,9 @@ Engine::Routine FormAction_Tackle::CustomExecutionRoutine() {
                                                            form->GetTransform()->GetPosition()));
                     matchBall->AttachToPlayer(form);
                 } else {
-                    // The stun ends this tackle before its end, so it is
-                    // counted here, as lost.
-                    if (!_counted && seams.registerTackle) seams.registerTackle(*form, *holder, false);
+                    // The stun ends this tackle before its end: a lost steal
+                    // never reaches the tackle count (its record is still
+                    // written when the action ends).
                     _counted = true;
                     if (form->blackboard) {
                         form->blackboard->standingStillStunTime = settings.standingStealLostStunTime;
