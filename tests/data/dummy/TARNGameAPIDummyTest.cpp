@@ -5,18 +5,23 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "data/backend/api/dummy/DummyAPIHelper.h"
 #include "data/backend/api/dummy/DummyResponses.h"
+#include "data/backend/api/dummy/OfflineLeague.h"
+#include "data/backend/api/dummy/OfflineStore.h"
 #include "data/backend/api/dummy/TARNGameAPIDummy.h"
 #include "data/backend/json/JsonRecord.h"
 #include "data/global/GlobalData.h"
 #include "data/livecontent/ContentIds.h"
 #include "engine/kernel/Time.h"
+#include "engine/base/FileSystem.h"
 #include "tests/data/api/ApiFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -97,11 +102,19 @@ void ExpectPlayable(const CharacterData& c, const std::set<std::string>& catalog
 
 class TARNGameAPIDummyTest : public ApiFixture {
 protected:
+    // The offline backend keeps its state in the data folder: one of the test's own.
+    void SetUp() override {
+        Engine::FileSystem::SetDataDirOverride(_data.Path());
+        ApiFixture::SetUp();
+    }
     void TearDown() override {
         Engine::Time::SetTimeScale(1.0);
         GlobalData::ResetClassState();
         ApiFixture::TearDown();
+        OfflineStore::ResetShared();
+        Engine::FileSystem::SetDataDirOverride({});
     }
+    TestSupport::TempFolder _data;
 
     // Runs frames until the delivery arrives; checks it came exactly one
     // delay after `calledAt` on the unscaled clock (within one frame).
@@ -127,6 +140,15 @@ protected:
         profile->team = {character};
         GlobalData::LocalUserProfile = profile;
         return character;
+    }
+
+    // Calls an operation and drives frames until its answer arrives.
+    template <typename T, typename Call>
+    TARNWebResult<T> Answer(Call call) {
+        std::optional<TARNWebResult<T>> answer;
+        call([&answer](const TARNWebResult<T>& result) { answer = result; });
+        EXPECT_TRUE(FramesUntil([&] { return answer.has_value(); }));
+        return answer.value_or(TARNWebResult<T>(TARNWebResult<>("", TransferResult::ConnectionError, 0, "", "", "")));
     }
 
     TARNGameAPIDummy api;
@@ -561,28 +583,16 @@ TEST_F(TARNGameAPIDummyTest, CannedIdsAreShippable) {
 TEST_F(TARNGameAPIDummyTest, UnansweredOperationsThrowAtTheCallAndNeverCallBack) {
     int callbacks = 0;
     auto any = [&callbacks](const auto&) { ++callbacks; };
-    const CharacterList team;
     const std::vector<std::pair<const char*, std::function<void()>>> calls{
-        {"GetModelConfig", [&] { api.GetModelConfig(any); }},
-        {"GetCharacterRecentMatches", [&] { api.GetCharacterRecentMatches("c1", any); }},
-        {"GetCharactersStats", [&] { api.GetCharactersStats(any); }},
-        {"SaveCharactersStats", [&] { api.SaveCharactersStats({}, any); }},
         {"GetCharacterNickname", [&] { api.GetCharacterNickname("c1", any); }},
         {"UpdateCharacterNickname", [&] { api.UpdateCharacterNickname(CharacterNicknameResult{}, any); }},
-        {"UpdateTeam", [&] { api.UpdateTeam(team, any); }},
         {"GetUserBattlePassId", [&] { api.GetUserBattlePassId(any); }},
         {"GetUserBattlePassData", [&] { api.GetUserBattlePassData("bp", any); }},
         {"GeRefreshMission", [&] { api.GeRefreshMission("bp", "m", any); }},
         {"UpdateMissionProgress", [&] { api.UpdateMissionProgress("bp", {}, any); }},
         {"ClaimBattlePassReward", [&] { api.ClaimBattlePassReward("bp", "r", any); }},
         {"ClaimMission", [&] { api.ClaimMission("bp", BattlePass::MissionObject{}, any); }},
-        {"GetSeasonalMatchHistory", [&] { api.GetSeasonalMatchHistory(any); }},
-        {"GetGlobalMatchHistory", [&] { api.GetGlobalMatchHistory(any); }},
         {"RequestTournamentMatch with opponent", [&] { api.RequestTournamentMatch("s", "user", any); }},
-        {"StartTournamentEvent", [&] { api.StartTournamentEvent("s", "m", team, any); }},
-        {"EndTournamentEvent", [&] { api.EndTournamentEvent("s", "m", 1, 0, TARNStatisticsResult{}, any); }},
-        {"EndTournamentEvent without statistics", [&] { api.EndTournamentEvent("s", "m", 1, 0, any); }},
-        {"AbortTournamentEvent", [&] { api.AbortTournamentEvent("s", "m", any); }},
     };
     for (const auto& [name, call] : calls) EXPECT_THROW(call(), NotImplementedError) << name;
 
@@ -675,6 +685,98 @@ TEST_F(TARNGameAPIDummyTest, UnknownCharacterIsAFailureNotASuccess) {
         }
         GlobalData::ResetClassState();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// One league match on the offline backend, the calls in the road's order:
+// the profile, a new match, START with the line-up, END with the score and
+// the statistics, the career statistics; then a new process (the store
+// opened again from its file) sees the rewards, the rating and the match in
+// the history, and a resent END pays nothing more.
+TEST_F(TARNGameAPIDummyTest, ALeagueMatchAndItsRewardsSurviveARestart) {
+    const auto before = Answer<UserProfileResult>([&](auto cb) { api.GetUserProfile("s1", cb); }).data;
+    ASSERT_TRUE(before);
+    const auto match = Answer<TournamentResult>([&](auto cb) { api.RequestTournamentMatch("s1", cb); }).data;
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->status, MatchStatusEnum::PENDING);
+    EXPECT_EQ(match->seasonId, "s1");
+
+    const auto started = Answer<TournamentResult>([&](auto cb) {
+        api.StartTournamentEvent("s1", match->id, before->team, cb);
+    });
+    ASSERT_TRUE(started.data) << started.webResult.responseText;
+    EXPECT_EQ(started.data->status, MatchStatusEnum::ACTIVE);
+
+    TARNStatisticsResult statistics;
+    statistics.statistics = std::make_shared<Statistics>();
+    const auto ended = Answer<TournamentResult>([&](auto cb) {
+        api.EndTournamentEvent("s1", match->id, 3, 1, statistics, cb);
+    }).data;
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->status, MatchStatusEnum::COMPLETE);
+    EXPECT_EQ(ended->result, MatchResultEnum::WIN);
+    EXPECT_EQ(ended->resultCoins, OfflineLeague::WIN.coins);
+    EXPECT_EQ(ended->resultRatingChange, OfflineLeague::WIN.ratingChange);
+
+    auto played = std::make_shared<IndividualStatistic>();
+    played->playerId = before->team.at(0)->id;
+    played->gamesWin = 1;
+    played->goals = 2;
+    Answer<TournamentResult>([&](auto cb) { api.SaveCharactersStats({played}, cb); });
+
+    // A new process: nothing but the file carries the state.
+    OfflineStore::ResetShared();
+    TARNGameAPIDummy restarted;
+    const auto after = Answer<UserProfileResult>([&](auto cb) { restarted.GetUserProfile("s1", cb); }).data;
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->coins, before->coins + OfflineLeague::WIN.coins);
+    EXPECT_EQ(after->skillPoints, before->skillPoints + OfflineLeague::WIN.skillPoints);
+    EXPECT_EQ(after->rating, before->rating + OfflineLeague::WIN.ratingChange);
+    EXPECT_EQ(after->wins, before->wins + 1);
+
+    const auto history = Answer<MatchHistoryResult>([&](auto cb) { restarted.GetGlobalMatchHistory(cb); }).data;
+    ASSERT_TRUE(history);
+    ASSERT_EQ(history->history.size(), 1u);
+    EXPECT_EQ(history->history[0]->score, 3);
+    EXPECT_EQ(history->history[0]->opponentScore, 1);
+    EXPECT_EQ(history->history[0]->seasonId, "s1");
+    const auto career = Answer<IndividualStatisticsResult>([&](auto cb) { restarted.GetCharactersStats(cb); }).data;
+    ASSERT_TRUE(career && career->individualStatistics);
+    ASSERT_EQ(career->individualStatistics->size(), 1u);
+    EXPECT_EQ((*career->individualStatistics)[0]->goals, 2.0f);
+
+    // An END sent again (its first answer lost) changes nothing.
+    const auto resent = Answer<TournamentResult>([&](auto cb) {
+        restarted.EndTournamentEvent("s1", match->id, 3, 1, statistics, cb);
+    }).data;
+    ASSERT_TRUE(resent);
+    EXPECT_EQ(resent->status, MatchStatusEnum::COMPLETE);
+    const auto again = Answer<UserProfileResult>([&](auto cb) { restarted.GetUserProfile("s1", cb); }).data;
+    EXPECT_EQ(again->coins, after->coins);
+}
+
+// The events of a match the store does not know fail as a server's would;
+// an aborted match pays nothing and stays out of the history.
+TEST_F(TARNGameAPIDummyTest, UnknownAndAbortedMatches) {
+    const auto unknown = Answer<TournamentResult>([&](auto cb) { api.AbortTournamentEvent("s", "nope", cb); });
+    EXPECT_TRUE(unknown.HasError());
+    EXPECT_EQ(unknown.webResult.responseCode, 404);
+
+    const auto match = Answer<TournamentResult>([&](auto cb) { api.RequestTournamentMatch("s", cb); }).data;
+    ASSERT_TRUE(match);
+    const auto aborted = Answer<TournamentResult>([&](auto cb) { api.AbortTournamentEvent("s", match->id, cb); }).data;
+    ASSERT_TRUE(aborted);
+    EXPECT_EQ(aborted->status, MatchStatusEnum::ABORTED_FORFEIT);
+    const auto late = Answer<TournamentResult>([&](auto cb) { api.EndTournamentEvent("s", match->id, 5, 0, cb); }).data;
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->status, MatchStatusEnum::ABORTED_FORFEIT) << "an aborted match cannot be won afterwards";
+    EXPECT_FALSE(late->resultCoins.has_value());
+    const auto history = Answer<MatchHistoryResult>([&](auto cb) { api.GetGlobalMatchHistory(cb); }).data;
+    ASSERT_TRUE(history);
+    EXPECT_TRUE(history->history.empty());
 }
 
 }  // namespace

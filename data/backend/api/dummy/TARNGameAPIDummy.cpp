@@ -7,6 +7,7 @@
 #include "data/backend/api/APIManager.h"
 #include "data/backend/api/dummy/DummyAPIHelper.h"
 #include "data/backend/api/dummy/DummyResponses.h"
+#include "data/backend/api/dummy/OfflineLeague.h"
 #include "data/backend/json/JsonRecord.h"
 #include "data/global/GlobalData.h"
 #include "data/seasons/SeasonDataHelper.h"
@@ -29,6 +30,25 @@ constexpr int kFreshInventorySize = 6;
 std::int64_t NowUnixMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+OfflineLeague League() {
+    return OfflineLeague(OfflineStore::Shared());
+}
+
+// What a server answers for a match it does not know.
+void DeliverUnknownMatch(const char* operation, const std::string& matchId, APICallback<TournamentResult> callback) {
+    Engine::Log::Warning(std::string("[TARNGameAPIDummy] ") + operation + ": no match \"" + matchId + "\"");
+    const Json::OrderedValue body{{"message", "Match not found"}, {"matchId", matchId}};
+    TARNWebResult<> failure("", TransferResult::ProtocolError, 404, "PUT", "", body.dump());
+    DummyAPIHelper::RunDelayResult<TournamentResult>(TARNWebResult<TournamentResult>(std::move(failure)),
+                                                     std::move(callback));
+}
+
+void DeliverMatch(const char* operation, const std::string& matchId, const std::shared_ptr<TournamentResult>& match,
+                  APICallback<TournamentResult> callback) {
+    if (!match) return DeliverUnknownMatch(operation, matchId, std::move(callback));
+    DummyAPIHelper::RunDelayResult<TournamentResult>("", Json::ToJson(*match), std::move(callback));
 }
 
 std::shared_ptr<CharacterData> LocalCharacter(const std::string& characterId) {
@@ -67,8 +87,9 @@ void TARNGameAPIDummy::GetConfig(APICallback<APIConfigResult> callback) {
     DummyAPIHelper::RunDelayResult<APIConfigResult>("", DummyResponses::Config(), std::move(callback));
 }
 
-void TARNGameAPIDummy::GetModelConfig(APICallback<ModelConfigResult>) {
-    NotImplemented("GetModelConfig");
+void TARNGameAPIDummy::GetModelConfig(APICallback<ModelConfigResult> callback) {
+    // No model has multipliers of its own offline: every lookup takes the defaults.
+    DummyAPIHelper::RunDelayResult<ModelConfigResult>("", R"({"data":{}})", std::move(callback));
 }
 
 void TARNGameAPIDummy::LoginGuest(const std::string&, const std::string&,
@@ -109,17 +130,21 @@ void TARNGameAPIDummy::UpdateInventoryItemToCharacter(const std::string& charact
     DummyAPIHelper::RunDelayResult<UpdateCharacterItemResult>("", text, std::move(callback));
 }
 
-void TARNGameAPIDummy::GetCharacterRecentMatches(const std::string&, APICallback<MatchHistoryResult>) {
-    NotImplemented("GetCharacterRecentMatches");
+void TARNGameAPIDummy::GetCharacterRecentMatches(const std::string& characterId,
+                                                  APICallback<MatchHistoryResult> callback) {
+    DummyAPIHelper::RunDelayResult<MatchHistoryResult>("", Json::ToJson(League().CharacterHistory(characterId)),
+                                                       std::move(callback));
 }
 
-void TARNGameAPIDummy::GetCharactersStats(APICallback<IndividualStatisticsResult>) {
-    NotImplemented("GetCharactersStats");
+void TARNGameAPIDummy::GetCharactersStats(APICallback<IndividualStatisticsResult> callback) {
+    DummyAPIHelper::RunDelayResult<IndividualStatisticsResult>("", Json::ToJson(League().CareerStatistics()),
+                                                               std::move(callback));
 }
 
-void TARNGameAPIDummy::SaveCharactersStats(const std::vector<std::shared_ptr<IndividualStatistic>>&,
-                                           APICallback<TournamentResult>) {
-    NotImplemented("SaveCharactersStats");
+void TARNGameAPIDummy::SaveCharactersStats(const std::vector<std::shared_ptr<IndividualStatistic>>& teamStats,
+                                           APICallback<TournamentResult> callback) {
+    League().AddCareerStatistics(teamStats);
+    DummyAPIHelper::RunDelayResult<TournamentResult>("", "{}", std::move(callback));
 }
 
 void TARNGameAPIDummy::GetCharacterNickname(const std::string&, APICallback<CharacterNicknameResult>) {
@@ -153,11 +178,17 @@ void TARNGameAPIDummy::GetNews(NewsLanguage, APICallback<NewsResult> callback) {
 }
 
 void TARNGameAPIDummy::GetUserProfile(const std::string&, APICallback<UserProfileResult> callback) {
-    DummyAPIHelper::RunDelayResult<UserProfileResult>("", DummyResponses::UserProfile(), std::move(callback));
+    const auto profile = League().Profile();
+    DummyAPIHelper::RunDelayResult<UserProfileResult>("", profile ? Json::ToJson(*profile) : std::string(),
+                                                      std::move(callback));
 }
 
-void TARNGameAPIDummy::UpdateTeam(const CharacterList&, APICallback<TournamentResult>) {
-    NotImplemented("UpdateTeam");
+void TARNGameAPIDummy::UpdateTeam(const CharacterList& team, APICallback<TournamentResult> callback) {
+    League().UpdateTeam(team);
+    TournamentResult answer;
+    for (const auto& character : team)
+        if (character) answer.team.push_back(character);
+    DummyAPIHelper::RunDelayResult<TournamentResult>("", Json::ToJson(answer), std::move(callback));
 }
 
 // --- battle pass ---
@@ -194,14 +225,19 @@ void TARNGameAPIDummy::ClaimMission(const std::string&, const BattlePass::Missio
 
 // --- match history ---
 
-void TARNGameAPIDummy::GetSeasonalMatchHistory(APICallback<MatchHistoryResult>,
-                                               std::shared_ptr<const PaginationKey>) {
-    NotImplemented("GetSeasonalMatchHistory");
+void TARNGameAPIDummy::GetSeasonalMatchHistory(APICallback<MatchHistoryResult> callback,
+                                               std::shared_ptr<const PaginationKey> lastKey) {
+    // The season the league screens work on; every season when none is chosen.
+    const auto season = GlobalData::SelectedSeason;
+    DummyAPIHelper::RunDelayResult<MatchHistoryResult>(
+        "", Json::ToJson(League().History(season ? season->seasonId : std::string(), lastKey.get())),
+        std::move(callback));
 }
 
-void TARNGameAPIDummy::GetGlobalMatchHistory(APICallback<MatchHistoryResult>,
-                                             std::shared_ptr<const PaginationKey>) {
-    NotImplemented("GetGlobalMatchHistory");
+void TARNGameAPIDummy::GetGlobalMatchHistory(APICallback<MatchHistoryResult> callback,
+                                             std::shared_ptr<const PaginationKey> lastKey) {
+    DummyAPIHelper::RunDelayResult<MatchHistoryResult>("", Json::ToJson(League().History({}, lastKey.get())),
+                                                       std::move(callback));
 }
 
 // --- skills ---
@@ -233,8 +269,7 @@ void TARNGameAPIDummy::RequestTournamentMatch(const std::string& seasonId,
                                               APICallback<TournamentResult> callback) {
     // The record belongs to the season asked for and is requested now, as a
     // fresh match would be, so matchmaking takes it as current.
-    DummyAPIHelper::RunDelayResult<TournamentResult>(
-        "", DummyResponses::TournamentMatch(seasonId, NowUnixMs()), std::move(callback));
+    DeliverMatch("RequestTournamentMatch", "", League().RequestMatch(seasonId, NowUnixMs()), std::move(callback));
 }
 
 void TARNGameAPIDummy::RequestTournamentMatch(const std::string&, const std::string&,
@@ -261,24 +296,30 @@ void TARNGameAPIDummy::GetLeaderboard(const std::string&, APICallback<Leaderboar
     DummyAPIHelper::RunDelayResult<LeaderboardResult>("", Json::ToJson(board), std::move(callback));
 }
 
-void TARNGameAPIDummy::StartTournamentEvent(const std::string&, const std::string&, const CharacterList&,
-                                            APICallback<TournamentResult>) {
-    NotImplemented("StartTournamentEvent");
+void TARNGameAPIDummy::StartTournamentEvent(const std::string&, const std::string& matchId,
+                                            const CharacterList& team, APICallback<TournamentResult> callback) {
+    DeliverMatch("StartTournamentEvent", matchId, League().StartMatch(matchId, team, NowUnixMs()),
+                 std::move(callback));
 }
 
-void TARNGameAPIDummy::EndTournamentEvent(const std::string&, const std::string&, std::int32_t, std::int32_t,
-                                          const TARNStatisticsResult&, APICallback<TournamentResult>) {
-    NotImplemented("EndTournamentEvent");
+void TARNGameAPIDummy::EndTournamentEvent(const std::string&, const std::string& matchId, std::int32_t goals,
+                                          std::int32_t opponentGoals, const TARNStatisticsResult& statistics,
+                                          APICallback<TournamentResult> callback) {
+    DeliverMatch("EndTournamentEvent", matchId,
+                 League().EndMatch(matchId, goals, opponentGoals, std::make_shared<TARNStatisticsResult>(statistics),
+                                   NowUnixMs()),
+                 std::move(callback));
 }
 
-void TARNGameAPIDummy::EndTournamentEvent(const std::string&, const std::string&, std::int32_t, std::int32_t,
-                                          APICallback<TournamentResult>) {
-    NotImplemented("EndTournamentEvent");
+void TARNGameAPIDummy::EndTournamentEvent(const std::string&, const std::string& matchId, std::int32_t goals,
+                                          std::int32_t opponentGoals, APICallback<TournamentResult> callback) {
+    DeliverMatch("EndTournamentEvent", matchId, League().EndMatch(matchId, goals, opponentGoals, nullptr, NowUnixMs()),
+                 std::move(callback));
 }
 
-void TARNGameAPIDummy::AbortTournamentEvent(const std::string&, const std::string&,
-                                            APICallback<TournamentResult>) {
-    NotImplemented("AbortTournamentEvent");
+void TARNGameAPIDummy::AbortTournamentEvent(const std::string&, const std::string& matchId,
+                                            APICallback<TournamentResult> callback) {
+    DeliverMatch("AbortTournamentEvent", matchId, League().AbortMatch(matchId, NowUnixMs()), std::move(callback));
 }
 
 // --- store ---
@@ -304,6 +345,7 @@ void TARNGameAPIDummy::PurchaseMythicMysteryBox(APICallback<PurchaseMysteryBoxDa
 }
 
 void TARNGameAPIDummy::UnlockArena(const std::string& arenaId, APICallback<ArenaStatusResult> callback) {
+    League().UnlockArena(arenaId);
     ArenaStatusResult status;
     status.arena = arenaId;
     status.isLocked = false;

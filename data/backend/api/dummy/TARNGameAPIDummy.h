@@ -7,15 +7,18 @@
 // caller always gets fresh records, never objects the backend keeps.
 //
 // Operations it has no offline answer for throw NotImplementedError at the
-// moment of the call; nothing is delivered later. Those are the model
-// configuration, character history, statistics and nicknames, the team
-// upload, the battle pass, the match history, the friend challenge and the
-// three match events.
+// moment of the call; nothing is delivered later. Those are the character
+// nicknames, the battle pass and the friend challenge.
 //
-// It keeps no state of its own. GetCharacterInventory and
-// EquipSkillForCharacter change the local profile's character in place,
-// before their answer is delivered; for an id the profile lacks (or before
-// any profile exists) they deliver a "404" failure instead.
+// The player's league lives in OfflineLeague on a SQLite store in the
+// writable data folder: the profile (coins, rating, record, line-up,
+// unlocked arenas), the matches handed out with their START, END and ABORT
+// events and rewards, the match history and the career statistics, so they
+// survive a restart; the canned profile is only the starting state.
+// GetCharacterInventory and EquipSkillForCharacter change the local
+// profile's character in place, before their answer is delivered; for an id
+// the profile lacks (or before any profile exists) they deliver a "404"
+// failure instead, as the match events do for a match the store lacks.
 //
 // Main thread only. Register() makes it the client APIManager creates for
 // the "offline" backend setting.
@@ -47,7 +50,8 @@ public:
     void SetServerPath(const std::string& serverPath) override;
 
     void GetConfig(APICallback<APIConfigResult> callback) override;
-    void GetModelConfig(APICallback<ModelConfigResult> callback) override;  // throws
+    // An empty table: every model plays with the default multipliers.
+    void GetModelConfig(APICallback<ModelConfigResult> callback) override;
     // Always succeeds with a token that opens nothing: offline, every
     // device is its own guest.
     void LoginGuest(const std::string& deviceID, const std::string& secret,
@@ -59,7 +63,7 @@ public:
     // A canned character given the id asked about.
     void UpdateInventoryItemToCharacter(const std::string& characterId, const std::string& inventoryItemId,
                                         APICallback<UpdateCharacterItemResult> callback) override;
-    // These five throw.
+    // The history and career statistics come from the store; the nicknames throw.
     void GetCharacterRecentMatches(const std::string& characterId,
                                    APICallback<MatchHistoryResult> callback) override;
     void GetCharactersStats(APICallback<IndividualStatisticsResult> callback) override;
@@ -74,9 +78,10 @@ public:
     void ListAssetBundles(const std::string& tag, const std::string& platform,
                           APICallback<DownloadableContentList> callback) override;
     void GetNews(NewsLanguage language, APICallback<NewsResult> callback) override;
-    // The same canned profile whatever the season.
+    // The stored profile whatever the season.
     void GetUserProfile(const std::string& seasonId, APICallback<UserProfileResult> callback) override;
-    void UpdateTeam(const CharacterList& team, APICallback<TournamentResult> callback) override;  // throws
+    // Keeps the line-up in the stored profile.
+    void UpdateTeam(const CharacterList& team, APICallback<TournamentResult> callback) override;
 
     // The battle pass: all six throw.
     void GetUserBattlePassId(APICallback<BattlePass::UserBattlePassIdResult> callback) override;
@@ -92,7 +97,7 @@ public:
     void ClaimMission(const std::string& battlePassId, const BattlePass::MissionObject& mission,
                       APICallback<BattlePass::MissionRewardsResult> callback) override;
 
-    // Both throw.
+    // Finished matches from the store, newest first, ten a page.
     void GetSeasonalMatchHistory(APICallback<MatchHistoryResult> callback,
                                  std::shared_ptr<const PaginationKey> lastKey = nullptr) override;
     void GetGlobalMatchHistory(APICallback<MatchHistoryResult> callback,
@@ -104,9 +109,9 @@ public:
     void EquipSkillForCharacter(const std::string& characterId, const DudAzezIkillsBlend& skillsBlend,
                                 APICallback<DudAzezIkillsBlend> callback) override;
 
-    // A pending match in `seasonId` against a canned rival.
+    // A pending match in `seasonId` against a canned rival, kept in the store.
     void RequestTournamentMatch(const std::string& seasonId, APICallback<TournamentResult> callback) override;
-    // The friend challenge, the match events: these throw.
+    // The friend challenge throws; the match events move the stored match on.
     void RequestTournamentMatch(const std::string& seasonId, const std::string& userId,
                                 APICallback<TournamentResult> callback) override;
     // Ten made-up entries, different on every call.
@@ -116,7 +121,7 @@ public:
     void EndTournamentEvent(const std::string& seasonId, const std::string& matchId, std::int32_t goals,
                             std::int32_t opponentGoals, const TARNStatisticsResult& statistics,
                             APICallback<TournamentResult> callback) override;
-    // The same event without statistics; throws too.
+    // The same event without statistics.
     void EndTournamentEvent(const std::string& seasonId, const std::string& matchId, std::int32_t goals,
                             std::int32_t opponentGoals, APICallback<TournamentResult> callback);
     void AbortTournamentEvent(const std::string& seasonId, const std::string& matchId,
@@ -126,7 +131,7 @@ public:
     void PurchaseCharacterPack(APICallback<SquadCharacterPackResult> callback) override;
     void PurchaseCommonMysteryBox(APICallback<PurchaseMysteryBoxData> callback) override;
     void PurchaseMythicMysteryBox(APICallback<PurchaseMysteryBoxData> callback) override;
-    // The arena asked for, unlocked.
+    // The arena asked for, unlocked in the stored profile.
     void UnlockArena(const std::string& arenaId, APICallback<ArenaStatusResult> callback) override;
 
     void UserSearch(const std::string& query, std::int32_t maxResults,
