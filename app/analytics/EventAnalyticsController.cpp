@@ -8,6 +8,7 @@
 #include "data/backend/api/transport/HttpClientSystem.h"
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
+#include "engine/kernel/Application.h"
 #include "engine/kernel/TypeRegistry.h"
 
 TARN_REGISTER_TYPE(TARN::Analytics::EventAnalyticsController, "EventAnalyticsController")
@@ -33,6 +34,8 @@ void EventAnalyticsController::WriteEvent(const std::string& name, const Paramet
     out << text << '\n';
     if (!out) Engine::Log::Warning("Analytics event " + name + " could not be written to " + path.string());
     if (collectorUrl.empty()) return;
+    // No frames will poll a request made while quitting; the line is on disk.
+    if (!Engine::Application::isPlaying() || Engine::Application::isQuitting()) return;
     Engine::Net::HttpClient* client = API::Transport::HttpClientSystem::Client();
     if (!client) return;
     Engine::Net::HttpRequest request = Engine::Net::HttpRequest::Post(collectorUrl, text);

@@ -27,7 +27,7 @@ Buffer Whistle(double seconds, std::uint32_t seed) {
         const double hz = 2600.0 + 450.0 * warble + 40.0 * std::sin(2.0 * kPi * 5.5 * t);
         phase += 2.0 * kPi * hz / kSampleRate;
         const double envelope = std::min(1.0, t / 0.015) * std::min(1.0, (seconds - t) / 0.05);
-        out[i] = static_cast<float>((std::sin(phase) * (0.75 + 0.25 * warble) + 0.15 * breath.Process(noise.Next())) *
+        out[i] = static_cast<float>((std::sin(phase) * (0.75 + 0.25 * warble) + 0.05 * breath.Process(noise.Next())) *
                                     envelope);
     }
     return out;
@@ -58,12 +58,14 @@ Buffer Crowd(double seconds, std::uint32_t seed, const std::function<double(doub
     Buffer out(Samples(seconds));
     Noise noise(seed);
     BandPass low(450.0 * brightness, 1.2), mid(1100.0 * brightness, 1.5), high(2400.0 * brightness, 2.0);
+    // Voices carry little above a few kHz; without this the bed is hiss.
+    LowPass soften1(3000.0 * brightness), soften2(3000.0 * brightness);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         const float n = noise.Next();
         const double murmur = 1.0 + 0.25 * std::sin(2.0 * kPi * 0.31 * t) + 0.15 * std::sin(2.0 * kPi * 0.73 * t + 1.3);
-        out[i] = static_cast<float>((low.Process(n) + 0.8 * mid.Process(n) + 0.35 * high.Process(n)) * murmur *
-                                    swell(t));
+        const float voices = low.Process(n) + 0.8f * mid.Process(n) + 0.35f * high.Process(n);
+        out[i] = static_cast<float>(soften2.Process(soften1.Process(voices)) * murmur * swell(t));
     }
     return out;
 }
