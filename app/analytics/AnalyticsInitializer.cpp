@@ -12,7 +12,8 @@ TARN_REGISTER_TYPE(TARN::Analytics::AnalyticsInitializer, "AnalyticsInitializer"
 
 namespace TARN::Analytics {
 
-bool AnalyticsInitializer::ChoosesEventBackEnd(bool isTrackingPermissionGranted, const std::string& environment) {
+bool AnalyticsInitializer::ChoosesEventBackEnd(bool isTrackingPermissionGranted,
+                                               const std::string& environment) {
     // A desktop build never runs inside the editor, so only consent and the
     // environment decide.
     return isTrackingPermissionGranted &&
@@ -23,8 +24,10 @@ void AnalyticsInitializer::Initialize(bool isTrackingPermissionGranted, const st
     Engine::DontDestroyOnLoad(GetGameObject()->GetTransform()->GetRoot()->GetGameObject());
 
     AAnalyticsController* chosen = nullptr;
-    if (ChoosesEventBackEnd(isTrackingPermissionGranted, environment)) chosen = _eventAnalytics.Get();
-    else chosen = _editorAnalytics.Get();
+    if (ChoosesEventBackEnd(isTrackingPermissionGranted, environment))
+        chosen = _eventAnalytics.Get();
+    else
+        chosen = _editorAnalytics.Get();
     if (chosen) {
         chosen->GetGameObject()->SetActive(true);
         chosen->Initialize(isTrackingPermissionGranted, environment);

@@ -7,7 +7,8 @@ namespace TARN::Analytics {
 
 void AppTrackingTransparencyManager::QueryTrackingStatus() {
     const int stored = Engine::PreferenceStore::Default().GetInt(STATUS_PREFERENCE_KEY, 0);
-    Status = stored == static_cast<int>(TrackingStatus::DECLINED) ? TrackingStatus::DECLINED : TrackingStatus::APPROVED;
+    Status = stored == static_cast<int>(TrackingStatus::DECLINED) ? TrackingStatus::DECLINED
+                                                                  : TrackingStatus::APPROVED;
 }
 
 void AppTrackingTransparencyManager::RequestPermissionCallback(bool isAuthorized) {

@@ -63,7 +63,8 @@ void AttributionLinkController::Start() {
         });
         initialized = true;
     } else {
-        Engine::Log::Error("Could not resolve all event analytics dependencies: marketing links are not attributed");
+        Engine::Log::Error(
+            "Could not resolve all event analytics dependencies: marketing links are not attributed");
     }
     // Both lists outlive this component; the weak handle makes a late call harmless.
     const auto onInitialized = [self = Engine::Ref<AttributionLinkController>(this)] {
@@ -101,7 +102,8 @@ std::map<std::string, std::string> AttributionLinkController::ExtractParameters(
         if (end == std::string::npos) end = text.size();
         const std::string piece = text.substr(start, end - start);
         if (const std::size_t equals = piece.find('='); equals != std::string::npos)
-            parameters.emplace(PercentDecode(piece.substr(0, equals)), PercentDecode(piece.substr(equals + 1)));
+            parameters.emplace(PercentDecode(piece.substr(0, equals)),
+                               PercentDecode(piece.substr(equals + 1)));
         start = end + 1;
     }
     return parameters;
@@ -123,7 +125,8 @@ void AttributionLinkController::ProcessLink() {
     const std::string* creative = value("creative");
     const std::string* region = value("region");
     if (!channel || !mediaSource || !creative || !region) {
-        Engine::Log::Warning("Dynamic Link lacks one of channel, mediasource, creative and region: not attributed");
+        Engine::Log::Warning(
+            "Dynamic Link lacks one of channel, mediasource, creative and region: not attributed");
         return;
     }
     if (DesignAnalyticsSeam::attributionEvent)
@@ -133,11 +136,12 @@ void AttributionLinkController::ProcessLink() {
 }
 
 std::string AttributionLinkController::CreateLink(const std::string& channel, const std::string& creative,
-                                                  const std::string& region, const std::string& mediaSource) const {
+                                                  const std::string& region,
+                                                  const std::string& mediaSource) const {
     // TEMPLATE_QUERY with its placeholders filled; built in one go so a value
     // that spells another placeholder stays as it is.
-    const std::string site = uriTemplate + "?channel=" + PercentEncode(channel) + "&creative=" +
-                             PercentEncode(creative) + "&region=" + PercentEncode(region) +
+    const std::string site = uriTemplate + "?channel=" + PercentEncode(channel) +
+                             "&creative=" + PercentEncode(creative) + "&region=" + PercentEncode(region) +
                              "&mediasource=" + PercentEncode(mediaSource);
     const std::string fallback = PercentEncode(fallbackURL);
     const std::string link = uriPrefix + "/?link=" + PercentEncode(site) + "&ibi=" + PercentEncode(bundleId) +

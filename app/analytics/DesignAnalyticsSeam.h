@@ -15,7 +15,8 @@ struct DesignAnalyticsSeam {
     // AnalyticsController.Initialized
     static inline std::function<bool()> initialized;
     // AnalyticsController.AttributionEvent(channel, mediaSource, creative, region)
-    static inline std::function<void(const std::string&, const std::string&, const std::string&, const std::string&)>
+    static inline std::function<void(const std::string&, const std::string&, const std::string&,
+                                     const std::string&)>
         attributionEvent;
     // AnalyticsController.GuiScreenEvent(screenName, "Opened" or "Closed")
     static inline std::function<void(const std::string&, const std::string&)> guiScreenEvent;

@@ -37,8 +37,8 @@ void EditorAnalyticsController::InternalSendResourcesEvent(const std::string& fl
                                                            const std::string& itemId) {
     std::ostringstream amountText;
     amountText << amount;  // shortest form: "150", "1.5"
-    Write("EditorAnalytics-ResourcesEvent-" + flowType + "-" + currency + "-" + amountText.str() + "-" + itemType +
-          "-" + itemId);
+    Write("EditorAnalytics-ResourcesEvent-" + flowType + "-" + currency + "-" + amountText.str() + "-" +
+          itemType + "-" + itemId);
 }
 
 void EditorAnalyticsController::InternalSendVidAdurPerformanceEvent(const TextParameters& parameters) {

@@ -10,7 +10,8 @@ namespace TARN::Platform {
 
 std::string ExternalBrowser::CheckURL(const std::string& url) {
     std::string scheme = url.substr(0, url.find(':'));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (url.find(':') == std::string::npos || (scheme != "http" && scheme != "https"))
         return "only http and https addresses are opened";
     if (url.size() <= scheme.size() + 3 || url.compare(scheme.size(), 3, "://") != 0)

@@ -19,14 +19,16 @@ Engine::Routine ReviewRoutine(StoreReviewClient& client) {
     const auto request = client.RequestReviewFlow();
     co_await request;
     if (request->Error != ReviewErrorCode::NoError) {
-        Engine::Log::Warning(std::string("Error while requesting review. Reason: ") + ReviewErrorName(request->Error));
+        Engine::Log::Warning(std::string("Error while requesting review. Reason: ") +
+                             ReviewErrorName(request->Error));
         co_return;
     }
     Engine::Log::Info("Review Request Completed. Launching Review.");
     const auto launch = client.LaunchReviewFlow(request->Result);
     co_await launch;
     if (launch->Error != ReviewErrorCode::NoError) {
-        Engine::Log::Warning(std::string("Error while launching review. Reason: ") + ReviewErrorName(launch->Error));
+        Engine::Log::Warning(std::string("Error while launching review. Reason: ") +
+                             ReviewErrorName(launch->Error));
         co_yield nullptr;
     }
 }

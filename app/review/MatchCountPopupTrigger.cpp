@@ -15,7 +15,8 @@ namespace TARN::Review {
 
 namespace {
 bool PromptsMayShow() {
-    return Engine::PreferenceStore::Default().GetInt(MatchCountPopupTrigger::_SHOULD_SHOW_RATE_GAME_POPUP_KEY, 1) == 1;
+    return Engine::PreferenceStore::Default().GetInt(MatchCountPopupTrigger::_SHOULD_SHOW_RATE_GAME_POPUP_KEY,
+                                                     1) == 1;
 }
 }  // namespace
 
@@ -26,8 +27,10 @@ void MatchCountPopupTrigger::ResetStates() {
 }
 
 void MatchCountPopupTrigger::Show(const std::string& popupName) {
-    if (showPopup) showPopup(popupName);
-    else Engine::Log::Warning("No popup stack to show " + popupName);
+    if (showPopup)
+        showPopup(popupName);
+    else
+        Engine::Log::Warning("No popup stack to show " + popupName);
 }
 
 void MatchCountPopupTrigger::OnEnable() {

@@ -1,8 +1,8 @@
 #include "app/review/StoreReviewClient.h"
 
+#include <nlohmann/json.hpp>
 #include "app/review/ExternalBrowser.h"
 #include "app/review/StoreReviewSettings.h"
-#include <nlohmann/json.hpp>
 
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
@@ -13,11 +13,13 @@ StoreReviewSettings& StoreReviewSettings::Current() {
     static StoreReviewSettings settings = [] {
         StoreReviewSettings read;
         const auto file = Engine::FileSystem::ReadFile(Engine::FileSystem::ContentDir() / FILE_PATH);
-        const nlohmann::json json = file ? nlohmann::json::parse(*file.bytes, nullptr, false) : nlohmann::json();
+        const nlohmann::json json =
+            file ? nlohmann::json::parse(*file.bytes, nullptr, false) : nlohmann::json();
         if (json.is_object() && json.value("storePageUrl", nlohmann::json()).is_string())
             read.storePageUrl = json["storePageUrl"].get<std::string>();
         else
-            Engine::Log::Warning(std::string("No store page in ") + FILE_PATH + ": the review flow has nowhere to go");
+            Engine::Log::Warning(std::string("No store page in ") + FILE_PATH +
+                                 ": the review flow has nowhere to go");
         return read;
     }();
     return settings;
@@ -25,9 +27,12 @@ StoreReviewSettings& StoreReviewSettings::Current() {
 
 const char* ReviewErrorName(ReviewErrorCode code) {
     switch (code) {
-        case ReviewErrorCode::NoError: return "NoError";
-        case ReviewErrorCode::InvalidRequest: return "InvalidRequest";
-        case ReviewErrorCode::ErrorOpeningStore: return "ErrorOpeningStore";
+        case ReviewErrorCode::NoError:
+            return "NoError";
+        case ReviewErrorCode::InvalidRequest:
+            return "InvalidRequest";
+        case ReviewErrorCode::ErrorOpeningStore:
+            return "ErrorOpeningStore";
     }
     return "Unknown";
 }

@@ -10,8 +10,8 @@ namespace TARN::Review {
 
 enum class ReviewErrorCode {
     NoError,
-    InvalidRequest,      // no store page set, or not an http/https address
-    ErrorOpeningStore,   // the browser could not be started
+    InvalidRequest,     // no store page set, or not an http/https address
+    ErrorOpeningStore,  // the browser could not be started
 };
 const char* ReviewErrorName(ReviewErrorCode code);
 

@@ -52,8 +52,9 @@ void AudioSource::Play(double fadeInSeconds) {
     }
     Mix_Volume(channel, ToMixerVolume(_volume));
     const int loops = loop ? -1 : 0;
-    const int started = fadeInSeconds > 0.0 ? Mix_FadeInChannel(channel, chunk, loops, Milliseconds(fadeInSeconds))
-                                            : Mix_PlayChannel(channel, chunk, loops);
+    const int started = fadeInSeconds > 0.0
+                            ? Mix_FadeInChannel(channel, chunk, loops, Milliseconds(fadeInSeconds))
+                            : Mix_PlayChannel(channel, chunk, loops);
     _playedOnDevice = started >= 0;
     if (!_playedOnDevice) _state = State::Stopped;
 }
@@ -74,7 +75,8 @@ void AudioSource::Stop(double fadeOutSeconds) {
 
 void AudioSource::Pause() {
     if (_state != State::Playing) return;
-    if (Sounding()) Mix_Pause(_channel);
+    if (Sounding())
+        Mix_Pause(_channel);
     else if (_playedOnDevice) {  // it had already ended: nothing to hold
         _state = State::Stopped;
         _playedOnDevice = false;

@@ -39,7 +39,8 @@ protected:
     void TearDown() override {
         DesignAnalyticsSeam::initialize = nullptr;
         TARN::GlobalData::targetEnvironment = nullptr;
-        AppTrackingTransparencyManager::Status = AppTrackingTransparencyManager::TrackingStatus::NOT_DETERMINED;
+        AppTrackingTransparencyManager::Status =
+            AppTrackingTransparencyManager::TrackingStatus::NOT_DETERMINED;
         AppServiceFixture::TearDown();
     }
     std::vector<Json> Lines() const {
@@ -50,7 +51,8 @@ protected:
     }
     // A fresh start-up object from its packaged template, woken.
     AnalyticsInitializer* MakeInitializer() {
-        if (AnalyticsInitializer* old = AnalyticsInitializer::Instance()) Engine::DestroyImmediate(old->GetGameObject());
+        if (AnalyticsInitializer* old = AnalyticsInitializer::Instance())
+            Engine::DestroyImmediate(old->GetGameObject());
         AnalyticsInitializer* made = AnalyticsInitializer::Instance();
         app->Frame();
         return made;
@@ -64,8 +66,8 @@ TEST_F(AnalyticsStartTest, ConsentAndTheEnvironmentPickTheBackEndAndWhatReachesI
         bool eventBackEnd;  // else the log-only one
         bool logs;          // the log-only back end writes its lines
     } cases[] = {
-        {true, "DEV", true, false},   {true, "PROD", true, false},     {true, "STAGING", true, false},
-        {true, "prod", false, true},  {true, "SUBMISSION", false, true}, {false, "PROD", false, false},
+        {true, "DEV", true, false},  {true, "PROD", true, false},       {true, "STAGING", true, false},
+        {true, "prod", false, true}, {true, "SUBMISSION", false, true}, {false, "PROD", false, false},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(EventAnalyticsController::EventsFilePath());
@@ -75,11 +77,12 @@ TEST_F(AnalyticsStartTest, ConsentAndTheEnvironmentPickTheBackEndAndWhatReachesI
         initializer->Initialize(c.granted, c.environment);
         AAnalyticsController* backEnd = AAnalyticsController::Instance();
         ASSERT_NE(backEnd, nullptr) << c.environment;
-        EXPECT_EQ(dynamic_cast<EventAnalyticsController*>(backEnd) != nullptr, c.eventBackEnd) << c.environment;
+        EXPECT_EQ(dynamic_cast<EventAnalyticsController*>(backEnd) != nullptr, c.eventBackEnd)
+            << c.environment;
 
         backEnd->SendScreenEvent("Screen_MainScreen", "Opened");
-        backEnd->SendResourcesEvent(ToString(ResourceFlowType::Sink), ToString(ResourceCurrency::Coins), 150.0f,
-                                    ToString(ResourceItemType::Arena), "Arena_02");
+        backEnd->SendResourcesEvent(ToString(ResourceFlowType::Sink), ToString(ResourceCurrency::Coins),
+                                    150.0f, ToString(ResourceItemType::Arena), "Arena_02");
         backEnd->SendVidAdurPerformanceEvent(AAnalyticsController::NumberParameters{{"Goals", 2.0}});
         const auto lines = Lines();
         if (c.eventBackEnd) {
@@ -89,18 +92,22 @@ TEST_F(AnalyticsStartTest, ConsentAndTheEnvironmentPickTheBackEndAndWhatReachesI
                       R"({"Environment":")" + c.environment +
                           R"(","screen_name":"Screen_MainScreen","ScreenEventType":"Opened"})");
             EXPECT_EQ(lines[1]["event"], "ResourcesEvent");
-            EXPECT_EQ(lines[1]["parameters"].dump(),
-                      R"({"Environment":")" + c.environment +
-                          R"(","flowType":"Sink","currency":"Coins","amount":150.0,"itemType":"Arena","itemId":"Arena_02"})");
+            EXPECT_EQ(
+                lines[1]["parameters"].dump(),
+                R"({"Environment":")" + c.environment +
+                    R"(","flowType":"Sink","currency":"Coins","amount":150.0,"itemType":"Arena","itemId":"Arena_02"})");
         } else {
             EXPECT_TRUE(lines.empty()) << c.environment;
         }
-        EXPECT_EQ(log.Count(Engine::LogType::Info, "EditorAnalytics-Screen-Screen_MainScreen-Opened"), c.logs ? 1u : 0u)
-            << c.environment;
-        EXPECT_EQ(log.Count(Engine::LogType::Info, "EditorAnalytics-ResourcesEvent-Sink-Coins-150-Arena-Arena_02"),
+        EXPECT_EQ(log.Count(Engine::LogType::Info, "EditorAnalytics-Screen-Screen_MainScreen-Opened"),
                   c.logs ? 1u : 0u)
             << c.environment;
-        EXPECT_EQ(log.Count(Engine::LogType::Info, "EditorAnalytics-Performance\nGoals: 2.000\n"), c.logs ? 1u : 0u)
+        EXPECT_EQ(
+            log.Count(Engine::LogType::Info, "EditorAnalytics-ResourcesEvent-Sink-Coins-150-Arena-Arena_02"),
+            c.logs ? 1u : 0u)
+            << c.environment;
+        EXPECT_EQ(log.Count(Engine::LogType::Info, "EditorAnalytics-Performance\nGoals: 2.000\n"),
+                  c.logs ? 1u : 0u)
             << c.environment;
     }
 }
@@ -109,7 +116,9 @@ TEST_F(AnalyticsStartTest, TheDesignFacadeStartsWithTheTargetEnvironmentsKey) {
     TARN::GlobalData::targetEnvironment = std::make_shared<TARN::APIEnvironment>();
     TARN::GlobalData::targetEnvironment->key = "STAGING";
     std::vector<std::pair<bool, std::string>> calls;
-    DesignAnalyticsSeam::initialize = [&calls](bool granted, const std::string& env) { calls.emplace_back(granted, env); };
+    DesignAnalyticsSeam::initialize = [&calls](bool granted, const std::string& env) {
+        calls.emplace_back(granted, env);
+    };
     MakeInitializer()->Initialize(false, "DEV");
     EXPECT_EQ(calls, (std::vector<std::pair<bool, std::string>>{{false, "STAGING"}}));
 }
@@ -120,9 +129,12 @@ TEST_F(AnalyticsStartTest, AMarketingLinkIsHeldUntilAnalyticsStartAndReportedOnc
         bool reported;
         Json values;  // channel, mediasource, creative, region as sent
     } cases[] = {
-        {"qel-tarn://open?channel=ads&mediasource=web&creative=banner%201&region=eu", true,
+        {"qel-tarn://open?channel=ads&mediasource=web&creative=banner%201&region=eu",
+         true,
          {"ads", "web", "banner 1", "eu"}},
-        {"qel-tarn://open?channel=a&channel=z&mediasource=m&junk&creative=c&region=r", true, {"a", "m", "c", "r"}},
+        {"qel-tarn://open?channel=a&channel=z&mediasource=m&junk&creative=c&region=r",
+         true,
+         {"a", "m", "c", "r"}},
         {"qel-tarn://open?channel=a&region=b", false, {}},
         {"qel-tarn://open", false, {}},
     };
@@ -183,7 +195,8 @@ TEST_F(AnalyticsStartTest, TheDesktopApprovesTrackingUnlessTheUserDeclinedIt) {
     for (const auto& c : cases) {
         Engine::PreferenceStore::Default().DeleteAll();
         if (c.stored >= 0)
-            Engine::PreferenceStore::Default().SetInt(AppTrackingTransparencyManager::STATUS_PREFERENCE_KEY, c.stored);
+            Engine::PreferenceStore::Default().SetInt(AppTrackingTransparencyManager::STATUS_PREFERENCE_KEY,
+                                                      c.stored);
         AppTrackingTransparencyManager::Status = Status::NOT_DETERMINED;
         AppTrackingTransparencyManager::QueryTrackingStatus();
         EXPECT_EQ(AppTrackingTransparencyManager::Status, c.expected) << c.stored;

@@ -17,10 +17,13 @@ TEST_F(AppServiceFixture, ABundledMaterialWhoseShaderTheBuildLacksIsReportedAlso
     TestSupport::LogCapture log;
     auto* root = Engine::GameObject::Create("ArenaSkin");
     auto* child = Engine::GameObject::Create("Dome", root->GetTransform());
-    child->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<Engine::Material>("BundleOnlyShader"));
+    child->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(
+        std::make_shared<Engine::Material>("BundleOnlyShader"));
     child->SetActive(false);
     auto* fixer = root->AddComponent<BundledRendererFixer>();
-    const auto reports = [&log] { return log.Count(Engine::LogType::Warning, "\"BundleOnlyShader\", which this build lacks"); };
+    const auto reports = [&log] {
+        return log.Count(Engine::LogType::Warning, "\"BundleOnlyShader\", which this build lacks");
+    };
 
     app->Frame();  // first frame
     EXPECT_EQ(reports(), 1u);

@@ -48,7 +48,8 @@ protected:
         Engine::DestroyImmediate(screen);
     }
     int ShouldShow() const {
-        return Engine::PreferenceStore::Default().GetInt(MatchCountPopupTrigger::_SHOULD_SHOW_RATE_GAME_POPUP_KEY, 1);
+        return Engine::PreferenceStore::Default().GetInt(
+            MatchCountPopupTrigger::_SHOULD_SHOW_RATE_GAME_POPUP_KEY, 1);
     }
     std::vector<std::string> shown;
 };
@@ -80,7 +81,8 @@ TEST_F(ReviewPromptTest, ThePromptsFireOnceTheCountReachesTheThreshold) {
         TARN::GlobalData::UserIsGuest = c.guest;
         NumberOfMatchesTracker::SetNumberOfMatchesPlayed(c.matches);
         InAppReviewManager::SetHasReviewed(c.reviewed);
-        Engine::PreferenceStore::Default().SetInt(MatchCountPopupTrigger::_SHOULD_SHOW_RATE_GAME_POPUP_KEY, c.shouldShow);
+        Engine::PreferenceStore::Default().SetInt(MatchCountPopupTrigger::_SHOULD_SHOW_RATE_GAME_POPUP_KEY,
+                                                  c.shouldShow);
         ShowMenuScreen();
         EXPECT_EQ(shown, c.popups) << c.name;
         EXPECT_EQ(NumberOfMatchesTracker::NumberOfMatchesPlayed(), c.matchesAfter) << c.name;
@@ -89,7 +91,8 @@ TEST_F(ReviewPromptTest, ThePromptsFireOnceTheCountReachesTheThreshold) {
 }
 
 TEST_F(ReviewPromptTest, AGuestIsRemindedEveryFourMatchesAndTheReminderIsReported) {
-    auto* analytics = Engine::GameObject::Create("Analytics")->AddComponent<TARN::Analytics::EventAnalyticsController>();
+    auto* analytics =
+        Engine::GameObject::Create("Analytics")->AddComponent<TARN::Analytics::EventAnalyticsController>();
     analytics->Initialize(true, "DEV");
     TARN::GlobalData::UserIsGuest = true;
     int reminders = 0;
@@ -147,7 +150,8 @@ TEST_F(ReviewPromptTest, TheReviewOpensTheStorePageAndCountsAsDoneEvenWhenItFail
             std::string argument;
             std::getline(in, argument);
             EXPECT_EQ(argument, c.url);
-            EXPECT_EQ(log.CountExact(Engine::LogType::Info, "Review Request Completed. Launching Review."), 1u);
+            EXPECT_EQ(log.CountExact(Engine::LogType::Info, "Review Request Completed. Launching Review."),
+                      1u);
         } else {
             EXPECT_FALSE(std::filesystem::exists(opened)) << c.url;
             EXPECT_EQ(log.CountExact(Engine::LogType::Warning, c.error), 1u) << c.url;
@@ -162,10 +166,17 @@ TEST(ExternalBrowserTest, OnlyWebAddressesAreOpened) {
         std::string url;
         bool allowed;
     } cases[] = {
-        {"https://example.org/a?b=c", true}, {"http://127.0.0.1:8080/", true}, {"HTTPS://Example.org", true},
-        {"file:///etc/passwd", false},       {"javascript:alert(1)", false},   {"-v", false},
-        {"https:/missing-slash", false},     {"http://a b", false},            {"http://a\nb", false},
-        {"", false},                         {"https://", false},
+        {"https://example.org/a?b=c", true},
+        {"http://127.0.0.1:8080/", true},
+        {"HTTPS://Example.org", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"-v", false},
+        {"https:/missing-slash", false},
+        {"http://a b", false},
+        {"http://a\nb", false},
+        {"", false},
+        {"https://", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TARN::Platform::ExternalBrowser::CheckURL(c.url).empty(), c.allowed) << c.url;

@@ -40,7 +40,8 @@ void CollectClipPaths(const nlohmann::json& value, std::vector<std::string>& pat
 TEST(PackagedSoundsTest, EveryNamedClipAndArenaMusicDecodesAndTheWhistleIsHeard) {
     // ctest points the tests at the build tree's content, where assetgen wrote
     // the sounds; a direct run of the binary may see the source folder instead.
-    if (!std::getenv("TARN_SOURCE_DIR") && !std::filesystem::exists(Engine::FileSystem::ContentDir() / "Sounds"))
+    if (!std::getenv("TARN_SOURCE_DIR") &&
+        !std::filesystem::exists(Engine::FileSystem::ContentDir() / "Sounds"))
         GTEST_SKIP() << "run through ctest: the generated sounds are in the build tree's content";
     TestSupport::DiskAudio disk;
     Engine::ApplicationSettings settings;
@@ -49,7 +50,8 @@ TEST(PackagedSoundsTest, EveryNamedClipAndArenaMusicDecodesAndTheWhistleIsHeard)
     auto app = std::make_unique<Engine::Application>(settings);
     app->Startup();
     Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Test"));
-    if (!Engine::TypeRegistry::Of<TARN::ArenaData>()) Engine::TypeRegistry::Register<TARN::ArenaData>("ArenaData");
+    if (!Engine::TypeRegistry::Of<TARN::ArenaData>())
+        Engine::TypeRegistry::Register<TARN::ArenaData>("ArenaData");
 
     TARN::Audio::SoundManager* sound = TARN::Audio::SoundManager::Instance();  // from its packaged template
     ASSERT_NE(sound, nullptr);

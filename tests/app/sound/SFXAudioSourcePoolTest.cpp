@@ -13,7 +13,7 @@ TEST_F(SoundFixture, ThePoolLendsPlayersAndTakesBackThoseThatFinished) {
     pool.Initialize();
     EXPECT_EQ(pool.IdleCount(), 5u);
     const auto shortClip = Engine::Audio::AudioClip::Load("Music/Menu Intro");  // 0.15 s
-    const auto longClip = Engine::Audio::AudioClip::Load("Sounds/Crowd");      // 0.5 s
+    const auto longClip = Engine::Audio::AudioClip::Load("Sounds/Crowd");       // 0.5 s
     for (int i = 0; i < 5; ++i) pool.PlayClipAtPoint(shortClip, 0.5f);
     auto* last = pool.PlayClipAtPoint(longClip, 0.5f);  // none idle: one more is made
     EXPECT_EQ(pool.PlayingCount(), 6u);

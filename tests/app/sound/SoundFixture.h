@@ -35,7 +35,8 @@ protected:
         WriteToneWav(content / "Music/Menu Intro.wav", 330.0, INTRO_SECONDS);
         WriteToneWav(content / "Music/Menu Loop.wav", 440.0, 0.5);
         for (const char* arena : {"Dunes", "Harbour"}) {
-            WriteToneWav(content / "Music" / arena / (std::string(arena) + " Intro.wav"), 220.0, INTRO_SECONDS);
+            WriteToneWav(content / "Music" / arena / (std::string(arena) + " Intro.wav"), 220.0,
+                         INTRO_SECONDS);
             WriteToneWav(content / "Music" / arena / (std::string(arena) + " Main Loop.wav"), 262.0, 0.5);
         }
         Engine::FileSystem::SetContentDirOverride(content.Path());

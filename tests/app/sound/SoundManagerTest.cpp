@@ -46,8 +46,10 @@ TEST_F(SoundManagerTest, EffectsAreHeardOnlyWhenSetOnAndNotMuted) {
         RunFor(0.2);
         const auto levels = Heard();
         ASSERT_GT(levels.samples, 0u) << c.name;
-        if (c.heard) EXPECT_GT(levels.peak, 0.3) << c.name;
-        else EXPECT_EQ(levels.peak, 0.0) << c.name;
+        if (c.heard)
+            EXPECT_GT(levels.peak, 0.3) << c.name;
+        else
+            EXPECT_EQ(levels.peak, 0.0) << c.name;
     }
 }
 
@@ -94,7 +96,8 @@ TEST_F(SoundManagerTest, AnUnknownArenaPlaysTheFirstArenasMusicWithAWarning) {
     TestSupport::LogCapture log;
     sound->PlayArenaMusic("no-such-arena");
     EXPECT_EQ(ClipOf(sound->Music()), "Music/Dunes/Dunes Intro");
-    EXPECT_EQ(log.Count(Engine::LogType::Warning, "Couldn't find arena item for id:no-such-arena. Returning default"),
+    EXPECT_EQ(log.Count(Engine::LogType::Warning,
+                        "Couldn't find arena item for id:no-such-arena. Returning default"),
               2u);  // once for the intro, once for the loop
 }
 

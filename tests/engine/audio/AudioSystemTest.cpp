@@ -55,7 +55,8 @@ TEST_F(AudioSystemTest, AOneShotIsHeardAndMuteOrZeroVolumeSilencesIt) {
         bool muted;
         float volume;
         bool heard;
-    } cases[] = {{"plain", false, 1.0f, true}, {"muted", true, 1.0f, false}, {"zero volume", false, 0.0f, false}};
+    } cases[] = {
+        {"plain", false, 1.0f, true}, {"muted", true, 1.0f, false}, {"zero volume", false, 0.0f, false}};
     for (const auto& c : cases) {
         TestSupport::DiskAudio disk;
         StartApp(false);
@@ -69,8 +70,10 @@ TEST_F(AudioSystemTest, AOneShotIsHeardAndMuteOrZeroVolumeSilencesIt) {
         EXPECT_FALSE(AudioSystem::IsOpen());
         const auto levels = disk.Output();
         ASSERT_GT(levels.samples, 0u) << c.name;
-        if (c.heard) EXPECT_GT(levels.peak, 0.3) << c.name;
-        else EXPECT_EQ(levels.peak, 0.0) << c.name;
+        if (c.heard)
+            EXPECT_GT(levels.peak, 0.3) << c.name;
+        else
+            EXPECT_EQ(levels.peak, 0.0) << c.name;
         AudioSystem::SetMuted(false);
         AudioSystem::SetMasterVolume(1.0f);
     }

@@ -75,7 +75,8 @@ inline void WriteToneWav(const std::filesystem::path& file, double hz, double se
     out.write("data", 4);
     u32(frames * 2);
     for (std::uint32_t i = 0; i < frames; ++i)
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(0.8 * 32767 * std::sin(2 * M_PI * hz * i / rate))));
+        u16(static_cast<std::uint16_t>(
+            static_cast<std::int16_t>(0.8 * 32767 * std::sin(2 * M_PI * hz * i / rate))));
 }
 
 }  // namespace TestSupport
