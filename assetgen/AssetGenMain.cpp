@@ -4,6 +4,8 @@
 //   tarn_assetgen --out <content folder> [--arena-skins id,id,...]
 //                 [--attack-policies id,...] [--defence-policies id,...]
 //                 [--teamwork-policies id,...]
+//   tarn_assetgen --out <content folder> --sounds <arena internal name,...>
+//                 (only the sounds and music, a step of its own in the build)
 //
 // Exit code 0 on success, 1 on a failure (printed), 2 on a usage error.
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include "assetgen/characters/PatternWriter.h"
 #include "assetgen/PolicyModelWriter.h"
 #include "assetgen/animation/CharacterClipWriter.h"
+#include "assetgen/sound/SoundWriter.h"
 
 namespace {
 
@@ -33,6 +36,8 @@ std::vector<std::string> SplitList(const std::string& text) {
 int main(int argc, char** argv) {
     std::string out;
     std::vector<std::string> arenaSkins;
+    bool soundsOnly = false;
+    std::vector<std::string> musicArenas;
     std::vector<TARN::AssetGen::PolicySpec> policies;
     const auto addPolicies = [&policies](const std::string& list, TARN::AssetGen::PolicyCategory category) {
         for (auto& id : SplitList(list)) policies.push_back({std::move(id), category});
@@ -43,6 +48,9 @@ int main(int argc, char** argv) {
             out = argv[++i];
         } else if (arg == "--arena-skins" && i + 1 < argc) {
             arenaSkins = SplitList(argv[++i]);
+        } else if (arg == "--sounds" && i + 1 < argc) {
+            soundsOnly = true;
+            musicArenas = SplitList(argv[++i]);
         } else if (arg == "--attack-policies" && i + 1 < argc) {
             addPolicies(argv[++i], TARN::AssetGen::PolicyCategory::Attack);
         } else if (arg == "--defence-policies" && i + 1 < argc) {
@@ -59,6 +67,15 @@ int main(int argc, char** argv) {
                      "usage: tarn_assetgen --out <content folder> [--arena-skins id,id,...]"
                      " [--attack-policies id,...] [--defence-policies id,...] [--teamwork-policies id,...]\n");
         return 2;
+    }
+
+    if (soundsOnly) {
+        std::string soundError;
+        if (!TARN::AssetGen::WriteSounds(out, musicArenas, soundError)) {
+            std::fprintf(stderr, "tarn_assetgen: %s\n", soundError.c_str());
+            return 1;
+        }
+        return 0;
     }
 
     TARN::AssetGen::BundlePacker packer(std::filesystem::path(out) / "Bundles");

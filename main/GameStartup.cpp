@@ -1,5 +1,6 @@
 #include "main/GameStartup.h"
 
+#include "app/AppTypes.h"
 #include "app/popups/PopUpsController.h"
 #include "battlepass/BattlePassManager.h"
 #include "characters/CharacterTypes.h"
@@ -34,6 +35,8 @@ void InstallGameServices() {
     // known in batch mode too (they just draw nothing).
     Engine::RegisterRenderComponentTypes();
     Corvane::Character::RegisterCharacterTypes();
+    // Sound, analytics, the review prompt and the bundled shader check.
+    RegisterAppTypes();
 
     // Settings classes must be known before a file may name them.
     // Match types and settings classes must be known before a template or

@@ -5,8 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/backend/api/transport/HttpClientSystem.h"
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
+#include "engine/kernel/Application.h"
 #include "engine/kernel/TypeRegistry.h"
 
 TARN_REGISTER_TYPE(TARN::Analytics::EventAnalyticsController, "EventAnalyticsController")
@@ -17,20 +19,35 @@ namespace {
 
 using Parameters = nlohmann::ordered_json;
 
+}  // namespace
+
 // Appends one line; a failed write loses that event only and says so.
-void WriteEvent(const std::string& name, const Parameters& parameters) {
-    const std::filesystem::path path = EventAnalyticsController::EventsFilePath();
+void EventAnalyticsController::WriteEvent(const std::string& name, const Parameters& parameters) const {
+    const std::filesystem::path path = EventsFilePath();
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     std::ofstream out(path, std::ios::app);
     Parameters line;
     line["event"] = name;
     line["parameters"] = parameters;
-    out << line.dump() << '\n';
+    const std::string text = line.dump();
+    out << text << '\n';
     if (!out) Engine::Log::Warning("Analytics event " + name + " could not be written to " + path.string());
+    if (collectorUrl.empty()) return;
+    // No frames will poll a request made while quitting; the line is on disk.
+    if (!Engine::Application::isPlaying() || Engine::Application::isQuitting()) return;
+    Engine::Net::HttpClient* client = API::Transport::HttpClientSystem::Client();
+    if (!client) return;
+    Engine::Net::HttpRequest request = Engine::Net::HttpRequest::Post(collectorUrl, text);
+    request.contentType = "application/json";
+    request.timeoutSeconds = COLLECTOR_TIMEOUT_SECONDS;
+    request.onComplete = [name](Engine::Net::HttpTransfer& transfer) {
+        if (transfer.Result() != Engine::Net::TransferResult::Success)
+            Engine::Log::Warning("Analytics event " + name + " did not reach the collector: " +
+                                 Engine::Net::TransferResultName(transfer.Result()) + " " + transfer.Error());
+    };
+    client->Send(std::move(request));
 }
-
-}  // namespace
 
 std::filesystem::path EventAnalyticsController::EventsFilePath() {
     return Engine::FileSystem::DataDir() / EVENTS_FILE;
