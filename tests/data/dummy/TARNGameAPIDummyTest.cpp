@@ -570,7 +570,6 @@ TEST_F(TARNGameAPIDummyTest, UnansweredOperationsThrowAtTheCallAndNeverCallBack)
         {"GetCharacterNickname", [&] { api.GetCharacterNickname("c1", any); }},
         {"UpdateCharacterNickname", [&] { api.UpdateCharacterNickname(CharacterNicknameResult{}, any); }},
         {"UpdateTeam", [&] { api.UpdateTeam(team, any); }},
-        {"GetUserBattlePassId", [&] { api.GetUserBattlePassId(any); }},
         {"GetUserBattlePassData", [&] { api.GetUserBattlePassData("bp", any); }},
         {"GeRefreshMission", [&] { api.GeRefreshMission("bp", "m", any); }},
         {"UpdateMissionProgress", [&] { api.UpdateMissionProgress("bp", {}, any); }},

@@ -7,6 +7,7 @@
 #include "data/backend/api/APIManager.h"
 #include "data/backend/api/dummy/DummyAPIHelper.h"
 #include "data/backend/api/dummy/DummyResponses.h"
+#include "data/backend/api/dummy/OfflineBackendSettings.h"
 #include "data/backend/json/JsonRecord.h"
 #include "data/global/GlobalData.h"
 #include "data/seasons/SeasonDataHelper.h"
@@ -153,7 +154,13 @@ void TARNGameAPIDummy::GetNews(NewsLanguage, APICallback<NewsResult> callback) {
 }
 
 void TARNGameAPIDummy::GetUserProfile(const std::string&, APICallback<UserProfileResult> callback) {
-    DummyAPIHelper::RunDelayResult<UserProfileResult>("", DummyResponses::UserProfile(), std::move(callback));
+    std::string profile = DummyResponses::UserProfile();
+    if (OfflineBackendSettings::Current()->profileStartsWithTutorial && !_tutorialFinished) {
+        auto json = Json::OrderedValue::parse(profile);
+        json["attributes"].push_back(UserProfileResult::WAITING_FOR_TUTORIAL_COMPLETE);
+        profile = json.dump();
+    }
+    DummyAPIHelper::RunDelayResult<UserProfileResult>("", profile, std::move(callback));
 }
 
 void TARNGameAPIDummy::UpdateTeam(const CharacterList&, APICallback<TournamentResult>) {
@@ -162,8 +169,9 @@ void TARNGameAPIDummy::UpdateTeam(const CharacterList&, APICallback<TournamentRe
 
 // --- battle pass ---
 
-void TARNGameAPIDummy::GetUserBattlePassId(APICallback<BattlePass::UserBattlePassIdResult>) {
-    NotImplemented("GetUserBattlePassId");
+void TARNGameAPIDummy::GetUserBattlePassId(APICallback<BattlePass::UserBattlePassIdResult> callback) {
+    // No battle pass offline yet: an empty id, which the sign-in takes as "none".
+    DummyAPIHelper::RunDelayResult<BattlePass::UserBattlePassIdResult>("", R"({"id":""})", std::move(callback));
 }
 
 void TARNGameAPIDummy::GetUserBattlePassData(const std::string&,
@@ -333,6 +341,7 @@ void TARNGameAPIDummy::GetSeasons(APICallback<SeasonsResult> callback) {
 }
 
 void TARNGameAPIDummy::FinishTutorial(const std::string&, APIPlainCallback callback) {
+    _tutorialFinished = true;
     GlobalData::SetShouldPlayTutorial(false);
     DummyAPIHelper::RunDelayResult("", std::move(callback));
 }

@@ -9,10 +9,11 @@
 // Operations it has no offline answer for throw NotImplementedError at the
 // moment of the call; nothing is delivered later. Those are the model
 // configuration, character history, statistics and nicknames, the team
-// upload, the battle pass, the match history, the friend challenge and the
-// three match events.
+// upload, the battle pass (whose id it answers as "none"), the match
+// history, the friend challenge and the three match events.
 //
-// It keeps no state of its own. GetCharacterInventory and
+// Its only state of its own is whether the tutorial was finished (see
+// OfflineBackendSettings::profileStartsWithTutorial). GetCharacterInventory and
 // EquipSkillForCharacter change the local profile's character in place,
 // before their answer is delivered; for an id the profile lacks (or before
 // any profile exists) they deliver a "404" failure instead.
@@ -74,11 +75,12 @@ public:
     void ListAssetBundles(const std::string& tag, const std::string& platform,
                           APICallback<DownloadableContentList> callback) override;
     void GetNews(NewsLanguage language, APICallback<NewsResult> callback) override;
-    // The same canned profile whatever the season.
+    // The same canned profile whatever the season; with the tutorial
+    // setting on it carries the tutorial attribute until FinishTutorial.
     void GetUserProfile(const std::string& seasonId, APICallback<UserProfileResult> callback) override;
     void UpdateTeam(const CharacterList& team, APICallback<TournamentResult> callback) override;  // throws
 
-    // The battle pass: all six throw.
+    // The battle pass: no pass (an empty id); the other five throw.
     void GetUserBattlePassId(APICallback<BattlePass::UserBattlePassIdResult> callback) override;
     void GetUserBattlePassData(const std::string& battlePassId,
                                APICallback<BattlePass::UserBattlePassDataResult> callback) override;
@@ -139,6 +141,9 @@ public:
     void FinishTutorial(const std::string& userId, APIPlainCallback callback) override;
 
     void Dispose() override;
+
+private:
+    bool _tutorialFinished = false;
 };
 
 }  // namespace TARN::API
