@@ -124,8 +124,12 @@ std::string DeepLinkManager::BeginSignIn() {
     return state;
 }
 
-void DeepLinkManager::EndSignIn() { s_pendingState.clear(); }
-bool DeepLinkManager::SignInPending() { return !s_pendingState.empty(); }
+void DeepLinkManager::EndSignIn() {
+    s_pendingState.clear();
+}
+bool DeepLinkManager::SignInPending() {
+    return !s_pendingState.empty();
+}
 
 void DeepLinkManager::OnDeepLinkActivated(const std::string& url) {
     Engine::Log::Warning("[DeepLinkManager] Url:" + WithoutToken(url));
@@ -138,7 +142,8 @@ void DeepLinkManager::OnDeepLinkActivated(const std::string& url) {
     if (token == data.end()) return;
     const auto state = data.find(STATE_NAME);
     if (s_pendingState.empty() || state == data.end() || !SameSecret(state->second, s_pendingState)) {
-        Engine::Log::Warning("[DeepLinkManager] Ignored a sign-in link that no sign-in of this game asked for");
+        Engine::Log::Warning(
+            "[DeepLinkManager] Ignored a sign-in link that no sign-in of this game asked for");
         return;
     }
     s_pendingState.clear();  // one token per sign-in: a replayed link finds nothing waiting
@@ -150,14 +155,19 @@ void DeepLinkManager::Initialize(const std::string& launchUrl) {
     if (!s_listener) {
         const auto path = Engine::DeepLinkSocket::DefaultPath("tarn");
         std::string error;
-        s_listener = Engine::DeepLinkSocket::Listen(path, [](const std::string& link) { OnDeepLinkActivated(link); },
-                                                    error);
-        if (!s_listener) Engine::Log::Warning("[DeepLinkManager] Links from the browser cannot reach this game: " + error);
+        s_listener = Engine::DeepLinkSocket::Listen(
+            path, [](const std::string& link) { OnDeepLinkActivated(link); }, error);
+        if (!s_listener)
+            Engine::Log::Warning("[DeepLinkManager] Links from the browser cannot reach this game: " + error);
     }
     if (!launchUrl.empty()) OnDeepLinkActivated(launchUrl);
 }
 
-void DeepLinkManager::Shutdown() { s_listener.reset(); }
-bool DeepLinkManager::Listening() { return s_listener != nullptr; }
+void DeepLinkManager::Shutdown() {
+    s_listener.reset();
+}
+bool DeepLinkManager::Listening() {
+    return s_listener != nullptr;
+}
 
 }  // namespace TARN::App

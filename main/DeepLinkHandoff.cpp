@@ -21,8 +21,10 @@ constexpr const char* kEntryName = "tarn-qel-tarn.desktop";
 constexpr const char* kMimeType = "x-scheme-handler/qel-tarn";
 
 fs::path ApplicationsFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "applications";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/applications";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return fs::path(data) / "applications";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/applications";
     return {};
 }
 
@@ -44,8 +46,9 @@ int HandOverDeepLink(const std::string& link) {
         case Engine::DeepLinkSocket::SendResult::Delivered:
             return 0;
         case Engine::DeepLinkSocket::SendResult::NoListener:
-            std::fprintf(stderr, "tarn: no running tarn to hand the link to; start tarn and sign in from there (%s)\n",
-                         error.c_str());
+            std::fprintf(
+                stderr, "tarn: no running tarn to hand the link to; start tarn and sign in from there (%s)\n",
+                error.c_str());
             return 1;
         case Engine::DeepLinkSocket::SendResult::Failed:
             break;
@@ -65,9 +68,12 @@ std::string DesktopEntryExec(const fs::path& executable) {
     quoted += '"';
     std::string value;
     for (char c : quoted) {
-        if (c == '\\') value += "\\\\";
-        else if (c == '%') value += "%%";
-        else value += c;
+        if (c == '\\')
+            value += "\\\\";
+        else if (c == '%')
+            value += "%%";
+        else
+            value += c;
     }
     return value;
 }
@@ -85,8 +91,12 @@ DesktopEntryResult InstallDesktopEntry(const fs::path& executable) {
                               "Type=Application\n"
                               "Name=tarn\n"
                               "Comment=Returns from the sign-in page to tarn\n"
-                              "Exec=" + DesktopEntryExec(executable) + " %u\n"
-                              "MimeType=" + kMimeType + ";\n"
+                              "Exec=" +
+                              DesktopEntryExec(executable) +
+                              " %u\n"
+                              "MimeType=" +
+                              kMimeType +
+                              ";\n"
                               "NoDisplay=true\n"
                               "Terminal=false\n";
     if (Engine::FileSystem::ReadFile(file).bytes == entry) return DesktopEntryResult::Unchanged;
@@ -99,7 +109,8 @@ DesktopEntryResult InstallDesktopEntry(const fs::path& executable) {
     }
     // Make it the scheme's default handler; without xdg-mime the entry's
     // MimeType line still lets the desktop find it.
-    const auto registered = Engine::Process::Start({{"xdg-mime", "default", kEntryName, kMimeType}, {}, true});
+    const auto registered =
+        Engine::Process::Start({{"xdg-mime", "default", kEntryName, kMimeType}, {}, true});
     if (!registered) Engine::Log::Info("Desktop entry written; xdg-mime not run: " + registered.error);
     Engine::Log::Info("Installed " + file.string() + " for qel-tarn:// links");
     return DesktopEntryResult::Written;

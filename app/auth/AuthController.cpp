@@ -41,9 +41,13 @@ namespace {
 constexpr const char* kFirstTimeLaunchKey = "first_time_launch";
 Engine::ProtectedStore* s_protectedStore = nullptr;
 
-Engine::ProtectedStore& ProtectedStoreInUse() { return s_protectedStore ? *s_protectedStore : Engine::ProtectedStore::Default(); }
+Engine::ProtectedStore& ProtectedStoreInUse() {
+    return s_protectedStore ? *s_protectedStore : Engine::ProtectedStore::Default();
+}
 
-TokenCache Cache() { return TokenCache(ProtectedStoreInUse(), GlobalData::Preferences()); }
+TokenCache Cache() {
+    return TokenCache(ProtectedStoreInUse(), GlobalData::Preferences());
+}
 
 API::ITARNGameAPI* GameAPI() {
     API::APIManager* manager = API::APIManager::instance();
@@ -58,7 +62,9 @@ bool IsBlank(const std::string& text) {
 
 // Only these answers say the token itself is no good; anything else (no
 // connection, a server error, a damaged answer) says nothing about it.
-bool RejectsToken(const TARNWebResult<>& result) { return result.responseCode == 401 || result.responseCode == 403; }
+bool RejectsToken(const TARNWebResult<>& result) {
+    return result.responseCode == 401 || result.responseCode == 403;
+}
 
 // A success that carries no record is no success for the sign-in.
 TARNWebResult<> AsFailure(const TARNWebResult<>& result, const char* why) {
@@ -78,15 +84,16 @@ bool AutomationActive() {
 void ShowWebError(const TARNWebResult<>& result, std::function<void()> cancel, std::function<void()> retry) {
     const auto& show = GlobalDataHooks::Get().showWebError;
     if (!show) {
-        Engine::Log::Error("Sign-in request failed and no error popup is installed: [" + result.requestMethod + "] " +
-                           result.url);
+        Engine::Log::Error("Sign-in request failed and no error popup is installed: [" +
+                           result.requestMethod + "] " + result.url);
         if (cancel) cancel();
         return;
     }
     show(result, std::move(cancel), std::move(retry));
 }
 
-Engine::Routine LoadThenUnload(Engine::AsyncOperationPtr load, Engine::Scene* previous, std::function<void()> loaded) {
+Engine::Routine LoadThenUnload(Engine::AsyncOperationPtr load, Engine::Scene* previous,
+                               std::function<void()> loaded) {
     co_await Engine::WaitUntil{[op = load.get()] { return op->IsDone(); }};
     for (Engine::Scene* scene : Engine::SceneManager::GetLoadedScenes())
         if (scene == previous && !scene->IsPersistent()) Engine::SceneManager::UnloadSceneAsync(scene);
@@ -132,23 +139,30 @@ AuthController::Seams& AuthController::seams() {
                 return;
             }
             Engine::Scene* previous = Engine::SceneManager::GetActiveScene();
-            auto load = Engine::SceneManager::LoadSceneAsync(sceneIndex, Engine::LoadSceneMode::Additive, true);
+            auto load =
+                Engine::SceneManager::LoadSceneAsync(sceneIndex, Engine::LoadSceneMode::Additive, true);
             if (!load) return;
             Scripts::Misc::CoroutinesRunner::RunCoroutine(LoadThenUnload(load, previous, std::move(loaded)));
         };
         s.startReveal = [](const std::vector<std::shared_ptr<CharacterData>>& characters) {
             const auto found = Engine::FindObjectsOfType<DudAzezi::RevealManager>();
-            if (found.empty()) Engine::Log::Error("The reveal scene has no RevealManager");
-            else found.front()->Initialize(characters, true);
+            if (found.empty())
+                Engine::Log::Error("The reveal scene has no RevealManager");
+            else
+                found.front()->Initialize(characters, true);
         };
         return s;
     }();
     return seams;
 }
 
-void AuthController::SetProtectedStore(Engine::ProtectedStore* store) { s_protectedStore = store; }
+void AuthController::SetProtectedStore(Engine::ProtectedStore* store) {
+    s_protectedStore = store;
+}
 
-bool AuthController::IsFirstTimeLaunch() { return GlobalData::Preferences().GetInt(kFirstTimeLaunchKey, 1) != 0; }
+bool AuthController::IsFirstTimeLaunch() {
+    return GlobalData::Preferences().GetInt(kFirstTimeLaunchKey, 1) != 0;
+}
 
 void AuthController::SetFirstTimeLaunch(bool value) {
     GlobalData::Preferences().SetInt(kFirstTimeLaunchKey, value ? 1 : 0);
@@ -165,19 +179,27 @@ std::string AuthController::EnvironmentName() {
 
 // ----- token cache -----
 
-std::optional<std::string> AuthController::GetCachedToken(bool) const { return Cache().Read(EnvironmentName()); }
+std::optional<std::string> AuthController::GetCachedToken(bool) const {
+    return Cache().Read(EnvironmentName());
+}
 
 void AuthController::SaveToken(const std::string& token) const {
     if (!Cache().Save(EnvironmentName(), token)) Engine::Log::Error("The sign-in token could not be cached");
 }
 
-void AuthController::DeleteToken() const { Cache().Delete(EnvironmentName()); }
+void AuthController::DeleteToken() const {
+    Cache().Delete(EnvironmentName());
+}
 
 // ----- guest secret -----
 
-std::string AuthController::GetSecret() const { return AuthSettings::Current()->guestSecret; }
+std::string AuthController::GetSecret() const {
+    return AuthSettings::Current()->guestSecret;
+}
 
-std::string AuthController::GetSecretHash() const { return Engine::Crypto::Sha256Hex(GetSecret()); }
+std::string AuthController::GetSecretHash() const {
+    return Engine::Crypto::Sha256Hex(GetSecret());
+}
 
 // ----- loading state -----
 
@@ -188,14 +210,17 @@ void AuthController::SetLoading(bool isLoading) {
 
 // ----- start-up -----
 
-Engine::RoutineHandle AuthController::Initialize() { return StartCoroutine(InitializeRoutine()); }
+Engine::RoutineHandle AuthController::Initialize() {
+    return StartCoroutine(InitializeRoutine());
+}
 
 Engine::Routine AuthController::InitializeRoutine() {
     Engine::Ref<AuthController> self(this);
     if (!_tokenSubscription)
-        _tokenSubscription = App::DeepLinkManager::onUserTokenReceived.Add([self](const void*, const std::string& token) {
-            if (AuthController* me = self.Get()) me->LaunchWithToken(token);
-        });
+        _tokenSubscription =
+            App::DeepLinkManager::onUserTokenReceived.Add([self](const void*, const std::string& token) {
+                if (AuthController* me = self.Get()) me->LaunchWithToken(token);
+            });
 
     if (GlobalData::GuestUpgradeTriggered) {
         ShowAuthScreen();
@@ -221,7 +246,8 @@ Engine::Routine AuthController::InitializeRoutine() {
 
         // This platform asks no tracking permission: start-up settles it as approved.
         if (Analytics::AAnalyticsController* analytics = Analytics::AAnalyticsController::Instance())
-            analytics->Initialize(true, GlobalData::targetEnvironment ? GlobalData::targetEnvironment->key : "");
+            analytics->Initialize(true,
+                                  GlobalData::targetEnvironment ? GlobalData::targetEnvironment->key : "");
         co_await Engine::WaitForNextFrame{};
 
         const std::optional<std::string> cached = GetCachedToken(false);
@@ -305,7 +331,8 @@ void AuthController::GuestSignIn(bool forced) {
                             return;
                         }
                         me->_forceSignup = false;
-                        ShowWebError(AsFailure(result.webResult, "The guest login answered without a token."), {}, {});
+                        ShowWebError(AsFailure(result.webResult, "The guest login answered without a token."),
+                                     {}, {});
                     });
 }
 
@@ -353,8 +380,9 @@ Engine::Routine AuthController::RunStep(StepSender send, std::shared_ptr<bool> p
             co_return;
         }
         auto choice = std::make_shared<int>(0);  // 1 retry, 2 cancel
-        ShowWebError(AsFailure(state->result, "The server answered without data."), [choice] { *choice = 2; },
-                     [choice] { *choice = 1; });
+        ShowWebError(
+            AsFailure(state->result, "The server answered without data."), [choice] { *choice = 2; },
+            [choice] { *choice = 1; });
         co_await Engine::WaitUntil{[value = choice.get()] { return *value != 0; }};
         if (*choice == 2) {
             EndSignInKeepingToken();
@@ -377,9 +405,10 @@ Engine::Routine AuthController::ValidateAndProcessToken() {
     // (Senders and steps are named locals: GCC 12 destroys owning temporaries
     // of a co_await expression twice.)
     const StepSender askSeasons = [globalData](auto done) {
-            globalData->UpdateSeasonsData(
-                [done](const TARNWebResult<SeasonsResult>& result) { done(result.webResult, !result.HasError()); });
-        };
+        globalData->UpdateSeasonsData([done](const TARNWebResult<SeasonsResult>& result) {
+            done(result.webResult, !result.HasError());
+        });
+    };
     Engine::Routine seasonsStep = RunStep(askSeasons, passed);
     co_await std::move(seasonsStep);
     if (!*passed) co_return;
@@ -396,26 +425,29 @@ Engine::Routine AuthController::ValidateAndProcessToken() {
     *passed = false;
     const std::string seasonId = globalData->globalSeason->seasonId;
     const StepSender askAttributes = [seasonId](auto done) {
-            API::ITARNGameAPI* api = GameAPI();
-            if (!api) return done(TARNWebResult<>("", TransferResult::ConnectionError, 0, "GET", ""), false);
-            api->GetUserProfile(seasonId, [done](const TARNWebResult<UserProfileResult>& result) {
-                if (result.HasError() || !result.data) {
-                    Engine::Log::Error("Error validating token. " + result.webResult.responseText);
-                    return done(result.webResult, false);
-                }
-                const auto& attributes = result.data->attributes;
-                std::string list;
-                for (const auto& a : attributes) list += (list.empty() ? "" : ", ") + a;
-                Engine::Log::Info("Attributes: " + list);
-                auto has = [&](const char* name) { return std::find(attributes.begin(), attributes.end(), name) != attributes.end(); };
-                GlobalData::UserIsGuest = has(UserProfileResult::GUEST_ACCOUNT);
-                GlobalData::SetShouldPlayTutorial(has(UserProfileResult::WAITING_FOR_TUTORIAL_COMPLETE));
-                Engine::Log::Info(std::string("User has guest attribute: ") + (GlobalData::UserIsGuest ? "True" : "False"));
-                Engine::Log::Info(std::string("User has tutorial attribute: ") +
-                                  (GlobalData::ShouldPlayTutorial() ? "True" : "False"));
-                done(result.webResult, true);
-            });
-        };
+        API::ITARNGameAPI* api = GameAPI();
+        if (!api) return done(TARNWebResult<>("", TransferResult::ConnectionError, 0, "GET", ""), false);
+        api->GetUserProfile(seasonId, [done](const TARNWebResult<UserProfileResult>& result) {
+            if (result.HasError() || !result.data) {
+                Engine::Log::Error("Error validating token. " + result.webResult.responseText);
+                return done(result.webResult, false);
+            }
+            const auto& attributes = result.data->attributes;
+            std::string list;
+            for (const auto& a : attributes) list += (list.empty() ? "" : ", ") + a;
+            Engine::Log::Info("Attributes: " + list);
+            auto has = [&](const char* name) {
+                return std::find(attributes.begin(), attributes.end(), name) != attributes.end();
+            };
+            GlobalData::UserIsGuest = has(UserProfileResult::GUEST_ACCOUNT);
+            GlobalData::SetShouldPlayTutorial(has(UserProfileResult::WAITING_FOR_TUTORIAL_COMPLETE));
+            Engine::Log::Info(std::string("User has guest attribute: ") +
+                              (GlobalData::UserIsGuest ? "True" : "False"));
+            Engine::Log::Info(std::string("User has tutorial attribute: ") +
+                              (GlobalData::ShouldPlayTutorial() ? "True" : "False"));
+            done(result.webResult, true);
+        });
+    };
     Engine::Routine attributesStep = RunStep(askAttributes, passed);
     co_await std::move(attributesStep);
     if (!*passed) co_return;
@@ -457,16 +489,19 @@ Engine::Routine AuthController::ValidateAndProcessToken() {
     GlobalData::ReadSavedPreviousChallenges();
     {
         auto state = std::make_shared<StepState>();
-        globalData->UpdateBattlePassData([state](const TARNWebResult<BattlePass::UserBattlePassIdResult>* result) {
-            state->done = true;
-            state->good = !result || !result->HasError();  // no pass at all is fine
-            if (result) state->result = result->webResult;
-        });
+        globalData->UpdateBattlePassData(
+            [state](const TARNWebResult<BattlePass::UserBattlePassIdResult>* result) {
+                state->done = true;
+                state->good = !result || !result->HasError();  // no pass at all is fine
+                if (result) state->result = result->webResult;
+            });
         co_await Engine::WaitUntil{[step = state.get()] { return step->done; }};
         if (!state->good) {
             // The refresher has shown the error popup.
-            if (RejectsToken(state->result)) OnInvalidToken();
-            else EndSignInKeepingToken();
+            if (RejectsToken(state->result))
+                OnInvalidToken();
+            else
+                EndSignInKeepingToken();
             co_return;
         }
     }

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "app/auth/screens/Screen_Auth.h"
-#include "data/backend/api/models/CharacterData.h"
 #include "core/singletons/MonoSingleton.h"
+#include "data/backend/api/models/CharacterData.h"
 #include "data/backend/api/transport/TARNWebResult.h"
 #include "engine/kernel/Routine.h"
 

@@ -27,7 +27,8 @@ std::optional<std::string> TokenCache::Read(const std::string& environmentName) 
         if (_protected.Set(key, legacy)) {
             _preferences.DeleteKey(key);
             _preferences.Save();
-            Engine::Log::Info("Moved the cached sign-in token of " + environmentName + " to the protected store");
+            Engine::Log::Info("Moved the cached sign-in token of " + environmentName +
+                              " to the protected store");
         }
         stored = legacy;
     }

@@ -22,7 +22,9 @@ namespace {
 
 constexpr int kIoTimeoutMs = 3000;
 
-std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string Errno(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 
 bool MakeAddress(const fs::path& path, sockaddr_un& address, std::string& error) {
     std::memset(&address, 0, sizeof(address));
@@ -104,7 +106,7 @@ int Connect(const sockaddr_un& address) {
 fs::path DeepLinkSocket::DefaultPath(std::string_view program) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || !*runtime) return {};
-    struct stat info{};
+    struct stat info {};
     // The folder must be ours and closed to others, or a socket in it could be swapped.
     if (::stat(runtime, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
         (info.st_mode & 077) != 0)
@@ -205,7 +207,8 @@ void DeepLinkSocket::ServeOne(int connection) {
     });
 }
 
-DeepLinkSocket::SendResult DeepLinkSocket::Send(const fs::path& path, const std::string& link, std::string& error) {
+DeepLinkSocket::SendResult DeepLinkSocket::Send(const fs::path& path, const std::string& link,
+                                                std::string& error) {
     sockaddr_un address{};
     if (!MakeAddress(path, address, error)) return SendResult::NoListener;
     if (link.size() > MAX_LINK_BYTES || link.find('\n') != std::string::npos) {
@@ -223,11 +226,16 @@ DeepLinkSocket::SendResult DeepLinkSocket::Send(const fs::path& path, const std:
     }
     SendResult result = SendResult::Failed;
     std::string reply;
-    if (!SameUser(fd)) error = "the program listening at " + path.string() + " runs as another user";
-    else if (!WriteAll(fd, link + "\n")) error = Errno("cannot send the link");
-    else if (::shutdown(fd, SHUT_WR), !ReadLine(fd, 64, reply)) error = "the running program did not answer";
-    else if (reply != "ok") error = "the running program refused the link";
-    else result = SendResult::Delivered;
+    if (!SameUser(fd))
+        error = "the program listening at " + path.string() + " runs as another user";
+    else if (!WriteAll(fd, link + "\n"))
+        error = Errno("cannot send the link");
+    else if (::shutdown(fd, SHUT_WR), !ReadLine(fd, 64, reply))
+        error = "the running program did not answer";
+    else if (reply != "ok")
+        error = "the running program refused the link";
+    else
+        result = SendResult::Delivered;
     ::close(fd);
     return result;
 }

@@ -38,15 +38,17 @@ struct ErrorDeleter {
 };
 using ErrorPtr = std::unique_ptr<GError, ErrorDeleter>;
 
-std::string Message(const GError* error) { return error && error->message ? error->message : "unknown error"; }
+std::string Message(const GError* error) {
+    return error && error->message ? error->message : "unknown error";
+}
 
 // One call on the bus daemon; false when it fails.
 bool CallBus(GDBusConnection* bus, const char* method, GVariant* parameters, const char* replyType,
              GVariant** reply) {
     GError* error = nullptr;
-    *reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                         "org.freedesktop.DBus", method, parameters, G_VARIANT_TYPE(replyType),
-                                         G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, &error);
+    *reply = g_dbus_connection_call_sync(
+        bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", method, parameters,
+        G_VARIANT_TYPE(replyType), G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, &error);
     if (error) g_error_free(error);
     return *reply != nullptr;
 }
@@ -149,7 +151,9 @@ std::optional<std::string> ProtectedStore::Get(const std::string& key) const {
             secret_password_free(value);
             return text;
         }
-        if (error) Log::Warning("Protected store: cannot read \"" + key + "\" from the keyring: " + Message(error.get()));
+        if (error)
+            Log::Warning("Protected store: cannot read \"" + key +
+                         "\" from the keyring: " + Message(error.get()));
     }
     return FileGet(key);
 }
@@ -158,8 +162,9 @@ bool ProtectedStore::Set(const std::string& key, const std::string& value) {
     if (_secretService) {
         GError* raw = nullptr;
         const std::string label = "tarn: " + key;
-        const gboolean stored = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
-                                                           value.c_str(), nullptr, &raw, "key", key.c_str(), nullptr);
+        const gboolean stored =
+            secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(),
+                                       nullptr, &raw, "key", key.c_str(), nullptr);
         const ErrorPtr error(raw);
         if (stored) {
             // An older copy in the file would outlive a later delete of the keyring item.
@@ -179,7 +184,8 @@ bool ProtectedStore::Delete(const std::string& key) {
         secret_password_clear_sync(Schema(), nullptr, &raw, "key", key.c_str(), nullptr);
         const ErrorPtr error(raw);
         if (error) {
-            Log::Warning("Protected store: cannot delete \"" + key + "\" from the keyring: " + Message(error.get()));
+            Log::Warning("Protected store: cannot delete \"" + key +
+                         "\" from the keyring: " + Message(error.get()));
             ok = false;
         }
     }
@@ -214,8 +220,10 @@ bool ProtectedStore::FileSet(const std::string& key, const std::optional<std::st
             if (!entries.is_object()) entries = nlohmann::json::object();
         }
     }
-    if (value) entries[key] = *value;
-    else entries.erase(key);
+    if (value)
+        entries[key] = *value;
+    else
+        entries.erase(key);
     const std::string error = WritePrivateFileAtomic(_file, entries.dump(2));
     if (!error.empty()) {
         Log::Error("Protected store: cannot save " + _file.string() + ": " + error);

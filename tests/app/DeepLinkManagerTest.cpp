@@ -49,7 +49,8 @@ TEST_F(DeepLinkManagerTest, QueryKeepsWholeValuesAndDecodesThem) {
         {"qel-tarn://auth?t%6Fken=x#frag=1", {{"token", "x"}}},
         {"qel-tarn://auth?bad=%zz%4", {{"bad", "%zz%4"}}},  // broken escapes stay as they are
     };
-    for (const auto& [url, expected] : cases) EXPECT_EQ(DeepLinkManager::ExtractUrlData(url), expected) << url;
+    for (const auto& [url, expected] : cases)
+        EXPECT_EQ(DeepLinkManager::ExtractUrlData(url), expected) << url;
 }
 
 TEST_F(DeepLinkManagerTest, OnlyTheAnswerToThisSignInRaisesTheToken) {
@@ -62,16 +63,17 @@ TEST_F(DeepLinkManagerTest, OnlyTheAnswerToThisSignInRaisesTheToken) {
     EXPECT_NE(DeepLinkManager::BeginSignIn(), state) << "every sign-in makes its own value";
     const std::string current = DeepLinkManager::BeginSignIn();
     for (const std::string& link : std::vector<std::string>{
-             "qel-tarn://auth?token=x&state=" + state,   // an earlier sign-in's value
-             "qel-tarn://auth?token=x&state=",           // empty
-             "qel-tarn://auth?token=x",                  // none
+             "qel-tarn://auth?token=x&state=" + state,          // an earlier sign-in's value
+             "qel-tarn://auth?token=x&state=",                  // empty
+             "qel-tarn://auth?token=x",                         // none
              "https://evil.example/?token=x&state=" + current,  // another scheme
          })
         DeepLinkManager::OnDeepLinkActivated(link);
     EXPECT_TRUE(raised.empty());
     EXPECT_TRUE(DeepLinkManager::SignInPending());
 
-    DeepLinkManager::OnDeepLinkActivated("qel-tarn://auth?state=" + current + "&token=eyJ%2Bsig%3D&token=second");
+    DeepLinkManager::OnDeepLinkActivated("qel-tarn://auth?state=" + current +
+                                         "&token=eyJ%2Bsig%3D&token=second");
     EXPECT_EQ(raised, std::vector<std::string>{"eyJ+sig="});
     EXPECT_FALSE(DeepLinkManager::SignInPending());
     DeepLinkManager::OnDeepLinkActivated("qel-tarn://auth?state=" + current + "&token=replayed");
@@ -80,11 +82,14 @@ TEST_F(DeepLinkManagerTest, OnlyTheAnswerToThisSignInRaisesTheToken) {
 
 TEST_F(DeepLinkManagerTest, TheLogNeverShowsTheToken) {
     const std::string state = DeepLinkManager::BeginSignIn();
-    for (const std::string& link : std::vector<std::string>{"qel-tarn://auth?token=SECRET1&state=" + state, "qel-tarn://auth?token=SECRET2",
-                                    "qel-tarn://auth?a=1&t%6Fken=SECRET3#x"})
+    for (const std::string& link :
+         std::vector<std::string>{"qel-tarn://auth?token=SECRET1&state=" + state,
+                                  "qel-tarn://auth?token=SECRET2", "qel-tarn://auth?a=1&t%6Fken=SECRET3#x"})
         DeepLinkManager::OnDeepLinkActivated(link);
     EXPECT_EQ(log.CountAnywhere("SECRET"), 0u);
-    EXPECT_EQ(log.Count(Engine::LogType::Warning, "[DeepLinkManager] Url:qel-tarn://auth?token=<hidden>&state="), 1u);
+    EXPECT_EQ(
+        log.Count(Engine::LogType::Warning, "[DeepLinkManager] Url:qel-tarn://auth?token=<hidden>&state="),
+        1u);
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "no sign-in of this game asked for"), 2u);
 }
 
@@ -92,7 +97,8 @@ TEST_F(DeepLinkManagerTest, ThrowingHandlerDoesNotStopTheOthers) {
     int reached = 0;
     const auto a = DeepLinkManager::onUserTokenReceived.Add(
         [](const void*, const std::string&) { throw std::runtime_error("bad token"); });
-    const auto b = DeepLinkManager::onUserTokenReceived.Add([&](const void*, const std::string&) { ++reached; });
+    const auto b =
+        DeepLinkManager::onUserTokenReceived.Add([&](const void*, const std::string&) { ++reached; });
     const std::string state = DeepLinkManager::BeginSignIn();
     EXPECT_NO_THROW(DeepLinkManager::OnDeepLinkActivated("qel-tarn://auth?token=t&state=" + state));
     EXPECT_EQ(reached, 1);

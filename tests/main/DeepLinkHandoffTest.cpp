@@ -31,8 +31,10 @@ public:
         ::setenv(name, value.c_str(), 1);
     }
     ~ScopedEnv() {
-        if (_old) ::setenv(_name, _old->c_str(), 1);
-        else ::unsetenv(_name);
+        if (_old)
+            ::setenv(_name, _old->c_str(), 1);
+        else
+            ::unsetenv(_name);
     }
 
 private:
@@ -57,8 +59,9 @@ TEST(DeepLinkHandoff, ASecondTarnHandsTheLinkToTheRunningOneAndExits) {
 
     std::vector<std::string> links;
     std::string error;
-    auto listener = Engine::DeepLinkSocket::Listen(Engine::DeepLinkSocket::DefaultPath("tarn"),
-                                                   [&](const std::string& l) { links.push_back(l); }, error);
+    auto listener = Engine::DeepLinkSocket::Listen(
+        Engine::DeepLinkSocket::DefaultPath("tarn"), [&](const std::string& l) { links.push_back(l); },
+        error);
     ASSERT_TRUE(listener) << error;
     const auto handed = TestSupport::RunTarn({link}, temp / "handed.log", std::chrono::seconds(30));
     EXPECT_EQ(handed.exitCode, 0) << handed.output;
@@ -94,7 +97,8 @@ TEST(DesktopEntry, RegistersTheSchemeOnceWithTheProgramQuoted) {
 
     EXPECT_EQ(TARN::InstallDesktopEntry("/opt/my games/tarn"), TARN::DesktopEntryResult::Unchanged);
     EXPECT_EQ(fs::last_write_time(entry), written);
-    EXPECT_EQ(TARN::InstallDesktopEntry("/usr/games/tarn"), TARN::DesktopEntryResult::Written) << "a moved program";
+    EXPECT_EQ(TARN::InstallDesktopEntry("/usr/games/tarn"), TARN::DesktopEntryResult::Written)
+        << "a moved program";
     EXPECT_EQ(TARN::InstallDesktopEntry("relative/tarn"), TARN::DesktopEntryResult::Failed);
 
     // Characters the format gives a meaning to are escaped.

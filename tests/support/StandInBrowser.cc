@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "browser: %s\n", url.c_str());
         if (url.rfind("qel-tarn://", 0) == 0) {
             std::string error;
-            const auto sent = Engine::DeepLinkSocket::Send(Engine::DeepLinkSocket::DefaultPath("tarn"), url, error);
+            const auto sent =
+                Engine::DeepLinkSocket::Send(Engine::DeepLinkSocket::DefaultPath("tarn"), url, error);
             if (sent == Engine::DeepLinkSocket::SendResult::Delivered) return 0;
             std::fprintf(stderr, "browser: the game did not take the link: %s\n", error.c_str());
             return 1;

@@ -45,7 +45,8 @@ protected:
 
     void SetUp() override {
         TestSupport::UsePackagedContent();
-        Engine::Log::SetConsoleLevel(std::getenv("TARN_TEST_LOG") ? Engine::LogType::Info : Engine::LogType::Exception);
+        Engine::Log::SetConsoleLevel(std::getenv("TARN_TEST_LOG") ? Engine::LogType::Info
+                                                                  : Engine::LogType::Exception);
         GlobalData::ResetClassState();
         TARN::App::DeepLinkManager::EndSignIn();
         AuthController::isInitialized = false;
@@ -62,7 +63,8 @@ protected:
         app->Startup();
         Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Auth"));
         popups = Engine::GameObject::Create("PopUpsController")->AddComponent<TARN::UI::PopUpsController>();
-        screens = Engine::GameObject::Create("ScreensController")->AddComponent<TARN::UI::ScreensController>();
+        screens =
+            Engine::GameObject::Create("ScreensController")->AddComponent<TARN::UI::ScreensController>();
         globalData = Engine::GameObject::Create("GlobalData")->AddComponent<GlobalData>();
         auth = Engine::GameObject::Create("AuthController")->AddComponent<AuthController>();
         TARN::GlobalDataHooks::Clear();
@@ -81,7 +83,9 @@ protected:
             scenesLoaded.push_back(index);
             loaded();
         };
-        AuthController::seams().startReveal = [this](const auto& characters) { revealed = characters.size(); };
+        AuthController::seams().startReveal = [this](const auto& characters) {
+            revealed = characters.size();
+        };
 
         auth->onLoadingProgressChange.Add([this](float p) { progress.push_back(p); });
         auth->onLoadingToggle.Add([this](bool loading, const std::string&) { loadingNow = loading; });
@@ -102,7 +106,9 @@ protected:
         AuthController::isInitialized = false;
     }
 
-    void UseOfflineBackend() { TARN::API::APIManager::Install(std::make_shared<TARN::API::TARNGameAPIDummy>()); }
+    void UseOfflineBackend() {
+        TARN::API::APIManager::Install(std::make_shared<TARN::API::TARNGameAPIDummy>());
+    }
     void UseFakeBackend() {
         TARN::API::APIManager::CreateOnline(backend.BaseUrl());
         TestSupport::FakeBackend::DefaultSeed().ApplyTo(backend);

@@ -37,8 +37,10 @@ protected:
     void TearDown() override {
         TARN::App::DeepLinkManager::Shutdown();
         ::setenv("PATH", savedPath.c_str(), 1);
-        if (savedRuntime.empty()) ::unsetenv("XDG_RUNTIME_DIR");
-        else ::setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+        if (savedRuntime.empty())
+            ::unsetenv("XDG_RUNTIME_DIR");
+        else
+            ::setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
         AuthFixture::TearDown();
     }
 
@@ -66,7 +68,8 @@ TEST_F(BrowserSignIn, TheTokenComesBackThroughTheBrowserAndTheLinkSocket) {
 TEST_F(BrowserSignIn, ALinkWithAnotherStateIsRefused) {
     page.ReturnState("0123456789abcdef0123456789abcdef");
     ASSERT_TRUE(auth->OpenSignInPage(""));
-    ASSERT_TRUE(FramesUntil([&] { return log.Count(Engine::LogType::Warning, "no sign-in of this game asked for") > 0; }));
+    ASSERT_TRUE(FramesUntil(
+        [&] { return log.Count(Engine::LogType::Warning, "no sign-in of this game asked for") > 0; }));
     ASSERT_TRUE(Settle());
 
     EXPECT_TRUE(completions.empty());

@@ -93,9 +93,11 @@ TEST_F(AuthFixture, OnlineChainAsksInOrderWithTheBearerToken) {
     EXPECT_EQ(progress, kFullProgress);
     EXPECT_EQ(completions, std::vector<bool>{true});
     const auto requests = backend.Server().Requests();
-    EXPECT_EQ(Paths(requests), (std::vector<std::string>{"GET /seasons", "GET /profile/global", "GET /profile/global",
-                                                         "GET /skills", "GET /characters/inventory", "GET /battlepass"}));
-    for (const auto& request : requests) EXPECT_EQ(request.Header("Authorization"), "Bearer tok.en+1") << request.path;
+    EXPECT_EQ(Paths(requests),
+              (std::vector<std::string>{"GET /seasons", "GET /profile/global", "GET /profile/global",
+                                        "GET /skills", "GET /characters/inventory", "GET /battlepass"}));
+    for (const auto& request : requests)
+        EXPECT_EQ(request.Header("Authorization"), "Bearer tok.en+1") << request.path;
     EXPECT_TRUE(CurrentScreen<TARN::Screens::Screen_LoadingScreen>() || !scenesLoaded.empty());
 }
 
@@ -165,8 +167,11 @@ TEST_F(AuthFixture, RetryFromThePopupRepeatsTheStepAndFinishes) {
 
 TEST_F(AuthFixture, WithoutAGlobalSeasonTheSignInStopsWithAMessage) {
     UseFakeBackend();
-    backend.SetSeasons(nlohmann::json::array(
-        {{{"seasonId", "vantor"}, {"name", "Vantor"}, {"leadTime", 1}, {"startDate", 1000}, {"endDate", 4102444800}}}));
+    backend.SetSeasons(nlohmann::json::array({{{"seasonId", "vantor"},
+                                               {"name", "Vantor"},
+                                               {"leadTime", 1},
+                                               {"startDate", 1000},
+                                               {"endDate", 4102444800}}}));
     auth->LaunchWithToken("tok");
     ASSERT_TRUE(RunSignIn());
     auto* message = dynamic_cast<TARN::Popups::Popup_GenericMessage*>(popups->Top());
@@ -180,10 +185,11 @@ TEST_F(AuthFixture, WithoutAGlobalSeasonTheSignInStopsWithAMessage) {
 TEST_F(AuthFixture, AGuestLoginWithoutATokenIsAFailure) {
     UseFakeBackend();
     std::string body;
-    backend.Server().On("POST", "/authentication/guest-login", [&](const TestSupport::RecordedRequest& request) {
-        body = request.body;
-        return ScriptedResponse::Ok(R"({"token":""})");
-    });
+    backend.Server().On("POST", "/authentication/guest-login",
+                        [&](const TestSupport::RecordedRequest& request) {
+                            body = request.body;
+                            return ScriptedResponse::Ok(R"({"token":""})");
+                        });
     auth->GuestSignIn(true);
     ASSERT_TRUE(FramesUntil([&] { return WebError() != nullptr; }));
     ASSERT_TRUE(Settle());
@@ -258,4 +264,32 @@ TEST_F(AuthFixture, AForcedGuestSignInOpensTheUpgradePageInsteadOfTheLoadingScre
     auth->GuestSignIn(false);
     ASSERT_TRUE(RunSignIn());
     EXPECT_EQ(screen->guestUpgradeOpened, 1);
+}
+
+// At launch a cached token that does not lead to a session ends on Screen_Auth
+// with loading off; only a rejected one is gone from the cache.
+TEST_F(AuthFixture, AtLaunchAFailedCachedTokenFallsBackToTheSignInScreen) {
+    UseFakeBackend();
+    struct Case {
+        const char* name;
+        ScriptedResponse answer;
+        bool kept;
+    };
+    for (const Case& c : {Case{"rejected", ScriptedResponse::Status(401), false},
+                          Case{"no connection, cancelled", ScriptedResponse::Drop(), true}}) {
+        SCOPED_TRACE(c.name);
+        screens->Show<TARN::Screens::Screen_MainScreen>();
+        completions.clear();
+        auth->SaveToken("cached");
+        backend.FailNext("GET", "/seasons", c.answer);
+
+        auth->Initialize();
+        ASSERT_TRUE(FramesUntil([&] { return CurrentScreen<TARN::Screens::Screen_Auth>() || WebError(); }));
+        if (WebError()) popups->CloseTop(false);
+        ASSERT_TRUE(FramesUntil([&] { return CurrentScreen<TARN::Screens::Screen_Auth>() != nullptr; }));
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(loadingNow);
+        EXPECT_EQ(CachedToken().has_value(), c.kept);
+        EXPECT_EQ(backend.CountTo("/profile/global"), 0u);
+    }
 }

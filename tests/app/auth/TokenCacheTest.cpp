@@ -37,7 +37,10 @@ protected:
     }
 
     TestSupport::TempFolder temp;
-    Engine::ProtectedStore store{temp / "protected.json"};
+    // The keyring only on the private bus of with-keyring.sh, never a developer's own.
+    Engine::ProtectedStore store{temp / "protected.json", std::getenv("TARN_KEYRING_SESSION")
+                                                              ? Engine::ProtectedStore::Backend::Automatic
+                                                              : Engine::ProtectedStore::Backend::FileOnly};
     Engine::PreferenceStore preferences{temp / "preferences.json"};
     TokenCache cache{store, preferences};
 };
@@ -45,11 +48,11 @@ protected:
 }  // namespace
 
 TEST_F(TokenCacheTest, KeyIsTheEnvironmentInUpperCase) {
-    for (const auto& [environment, key] : std::vector<std::pair<std::string, std::string>>{
-             {"prod", "PROD_JWT_TOKEN_CACHE"},
-             {"Staging", "STAGING_JWT_TOKEN_CACHE"},
-             {"DEV", "DEV_JWT_TOKEN_CACHE"},
-             {"", "_JWT_TOKEN_CACHE"}})
+    for (const auto& [environment, key] :
+         std::vector<std::pair<std::string, std::string>>{{"prod", "PROD_JWT_TOKEN_CACHE"},
+                                                          {"Staging", "STAGING_JWT_TOKEN_CACHE"},
+                                                          {"DEV", "DEV_JWT_TOKEN_CACHE"},
+                                                          {"", "_JWT_TOKEN_CACHE"}})
         EXPECT_EQ(TokenCache::KeyFor(environment), key) << environment;
 }
 
@@ -58,10 +61,10 @@ TEST_F(TokenCacheTest, TokenIsPaddedBase64OfItsUtf8BytesAndReadsBackUnchanged) {
         std::string token, stored;
     };
     for (const Case& c : std::vector<Case>{
-             {"ab", "YWI="},                       // one pad
-             {"a", "YQ=="},                        // two pads
-             {"eyJ.x-y_z", "ZXlKLngteV96"},        // a JWT's alphabet, no pad
-             {"t\xC3\xB6ken", "dMO2a2Vu"},         // UTF-8 bytes, not characters
+             {"ab", "YWI="},                 // one pad
+             {"a", "YQ=="},                  // two pads
+             {"eyJ.x-y_z", "ZXlKLngteV96"},  // a JWT's alphabet, no pad
+             {"t\xC3\xB6ken", "dMO2a2Vu"},   // UTF-8 bytes, not characters
          }) {
         ASSERT_TRUE(cache.Save("Prod", c.token));
         EXPECT_EQ(store.Get("PROD_JWT_TOKEN_CACHE"), c.stored) << c.token;

@@ -49,9 +49,10 @@ protected:
 TEST_F(DeepLinkSocketTest, ALinkSentByASecondProcessReachesTheMainThread) {
     std::vector<std::string> links;
     std::string error;
-    auto listener = DeepLinkSocket::Listen(path, [&](const std::string& link) { links.push_back(link); }, error);
+    auto listener = DeepLinkSocket::Listen(
+        path, [&](const std::string& link) { links.push_back(link); }, error);
     ASSERT_TRUE(listener) << error;
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
@@ -87,11 +88,13 @@ TEST_F(DeepLinkSocketTest, ALeftoverSocketFileIsReplaced) {
 TEST_F(DeepLinkSocketTest, OversizedLinksAndMissingRuntimeFoldersAreRefused) {
     std::vector<std::string> links;
     std::string error;
-    auto listener = DeepLinkSocket::Listen(path, [&](const std::string& link) { links.push_back(link); }, error);
+    auto listener = DeepLinkSocket::Listen(
+        path, [&](const std::string& link) { links.push_back(link); }, error);
     ASSERT_TRUE(listener) << error;
     EXPECT_EQ(DeepLinkSocket::Send(path, std::string(DeepLinkSocket::MAX_LINK_BYTES + 1, 'a'), error),
               DeepLinkSocket::SendResult::Failed);
-    EXPECT_EQ(DeepLinkSocket::Send(path, "qel-tarn://a\nqel-tarn://b", error), DeepLinkSocket::SendResult::Failed);
+    EXPECT_EQ(DeepLinkSocket::Send(path, "qel-tarn://a\nqel-tarn://b", error),
+              DeepLinkSocket::SendResult::Failed);
     Engine::MainThreadQueue::Drain();
     EXPECT_TRUE(links.empty());
 

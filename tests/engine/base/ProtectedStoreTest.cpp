@@ -31,7 +31,7 @@ protected:
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
     static unsigned Mode(const fs::path& p) {
-        struct stat info{};
+        struct stat info {};
         ::stat(p.c_str(), &info);
         return info.st_mode & 0777;
     }
@@ -40,7 +40,9 @@ protected:
 };
 
 // Only under with-keyring.sh; elsewhere the keyring tests skip.
-bool KeyringSession() { return std::getenv("TARN_KEYRING_SESSION") != nullptr; }
+bool KeyringSession() {
+    return std::getenv("TARN_KEYRING_SESSION") != nullptr;
+}
 
 }  // namespace
 

@@ -23,7 +23,8 @@ std::shared_ptr<const OfflineBackendSettings> OfflineBackendSettings::Current() 
             Configs::LoadFromFile<OfflineBackendSettings>(FILE_NAME);
             return Configs::Get<OfflineBackendSettings>();
         } catch (const std::exception& e) {
-            Engine::Log::Error(std::string("Offline backend settings not loaded, using the defaults: ") + e.what());
+            Engine::Log::Error(std::string("Offline backend settings not loaded, using the defaults: ") +
+                               e.what());
         }
     }
     static const auto defaults = std::make_shared<const OfflineBackendSettings>();
