@@ -1,8 +1,10 @@
 #include "main/DeepLinkHandoff.h"
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "app/DeepLinkManager.h"
 #include "engine/base/DeepLinkSocket.h"
@@ -109,9 +111,14 @@ DesktopEntryResult InstallDesktopEntry(const fs::path& executable) {
     }
     // Make it the scheme's default handler; without xdg-mime the entry's
     // MimeType line still lets the desktop find it.
-    const auto registered =
-        Engine::Process::Start({{"xdg-mime", "default", kEntryName, kMimeType}, {}, true});
-    if (!registered) Engine::Log::Info("Desktop entry written; xdg-mime not run: " + registered.error);
+    auto registered = Engine::Process::Start({{"xdg-mime", "default", kEntryName, kMimeType}, {}, true});
+    if (!registered) {
+        Engine::Log::Info("Desktop entry written; xdg-mime not run: " + registered.error);
+    } else {
+        // Quick, and only when the entry changed: waited for (a little) so it is reaped.
+        for (int i = 0; i < 200 && !registered.process->HasExited(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     Engine::Log::Info("Installed " + file.string() + " for qel-tarn:// links");
     return DesktopEntryResult::Written;
 }

@@ -1,6 +1,8 @@
 #include "app/auth/SignInBrowser.h"
 
 #include <cctype>
+#include <memory>
+#include <vector>
 
 #include "app/DeepLinkManager.h"
 #include "engine/base/Log.h"
@@ -15,6 +17,14 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
     for (std::size_t i = 0; i < prefix.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
     return true;
+}
+
+// The openers started so far, kept until they have ended so none is left
+// behind as a zombie.
+std::vector<std::unique_ptr<Engine::Process>>& Openers() {
+    static std::vector<std::unique_ptr<Engine::Process>> openers;
+    std::erase_if(openers, [](const auto& opener) { return opener->HasExited(); });
+    return openers;
 }
 
 }  // namespace
@@ -50,12 +60,13 @@ bool SignInBrowser::Open(const std::string& loginUrl, const std::string& urlPara
         App::DeepLinkManager::EndSignIn();
         return false;
     }
-    const Engine::ProcessStartResult opened = Engine::Process::OpenWithDefaultProgram(page);
+    Engine::ProcessStartResult opened = Engine::Process::OpenWithDefaultProgram(page);
     if (!opened) {
         error = "cannot open the browser: " + opened.error;
         App::DeepLinkManager::EndSignIn();
         return false;
     }
+    Openers().push_back(std::move(opened.process));
     Engine::Log::Info("Opened the sign-in page in the browser");
     return true;
 }

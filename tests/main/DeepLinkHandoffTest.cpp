@@ -94,6 +94,11 @@ TEST(DesktopEntry, RegistersTheSchemeOnceWithTheProgramQuoted) {
     EXPECT_NE(text.find("Exec=\"/opt/my games/tarn\" %u\n"), std::string::npos) << text;
     EXPECT_NE(text.find("MimeType=x-scheme-handler/qel-tarn;\n"), std::string::npos) << text;
     const auto written = fs::last_write_time(entry);
+    // xdg-mime made it the scheme's default.
+    const std::string defaults =
+        Engine::FileSystem::ReadFile(temp / "config" / "mimeapps.list").bytes.value_or("");
+    EXPECT_NE(defaults.find("x-scheme-handler/qel-tarn=tarn-qel-tarn.desktop"), std::string::npos)
+        << defaults;
 
     EXPECT_EQ(TARN::InstallDesktopEntry("/opt/my games/tarn"), TARN::DesktopEntryResult::Unchanged);
     EXPECT_EQ(fs::last_write_time(entry), written);
