@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DeepLinkManager.h"
 #include "core/util/MathUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/components/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "main/DebugShapeFeed.h"
+#include "main/DeepLinkHandoff.h"
 #include "main/GameStartup.h"
 #include "main/HeadlessRun.h"
 #include "main/ScreenshotOnExit.h"
@@ -63,6 +65,8 @@ std::unique_ptr<Program> Program::Create(const CommandLine& commandLine, std::st
             Engine::Log::Warning("No window could be opened; running without drawing");
         }
     }
+    // Sign-in links from the browser reach a windowed game.
+    SetUpDeepLinks(commandLine);
     if (commandLine.screenshot && program->_render)
         program->_screenshot =
             std::make_unique<ScreenshotOnExit>(*application, *commandLine.screenshot, *commandLine.frames);
@@ -78,6 +82,7 @@ int RunProgram(const CommandLine& commandLine) {
     }
     Engine::Log::Info(commandLine.batchmode ? "tarn started in batchmode" : "tarn started");
     const int exitCode = program->GetApplication().Run();
+    App::DeepLinkManager::Shutdown();
     Engine::Log::Info("tarn stopped after " + std::to_string(Engine::Time::frameCount()) + " frames");
     return exitCode;
 }

@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "main/CommandLine.h"
+#include "main/DeepLinkHandoff.h"
 #include "main/Program.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // Started by the desktop for a qel-tarn:// link: the running game takes it.
+    if (TARN::IsDeepLinkArgument(args)) return TARN::HandOverDeepLink(args.front());
     std::string error;
     auto commandLine = TARN::CommandLine::Parse(args, error);
     if (!commandLine) {

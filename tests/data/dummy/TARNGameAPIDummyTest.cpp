@@ -586,7 +586,6 @@ TEST_F(TARNGameAPIDummyTest, UnansweredOperationsThrowAtTheCallAndNeverCallBack)
     const std::vector<std::pair<const char*, std::function<void()>>> calls{
         {"GetCharacterNickname", [&] { api.GetCharacterNickname("c1", any); }},
         {"UpdateCharacterNickname", [&] { api.UpdateCharacterNickname(CharacterNicknameResult{}, any); }},
-        {"GetUserBattlePassId", [&] { api.GetUserBattlePassId(any); }},
         {"GetUserBattlePassData", [&] { api.GetUserBattlePassData("bp", any); }},
         {"GeRefreshMission", [&] { api.GeRefreshMission("bp", "m", any); }},
         {"UpdateMissionProgress", [&] { api.UpdateMissionProgress("bp", {}, any); }},

@@ -8,6 +8,7 @@
 #include "data/backend/api/dummy/DummyAPIHelper.h"
 #include "data/backend/api/dummy/DummyResponses.h"
 #include "data/backend/api/dummy/OfflineLeague.h"
+#include "data/backend/api/dummy/OfflineBackendSettings.h"
 #include "data/backend/json/JsonRecord.h"
 #include "data/global/GlobalData.h"
 #include "data/seasons/SeasonDataHelper.h"
@@ -178,7 +179,9 @@ void TARNGameAPIDummy::GetNews(NewsLanguage, APICallback<NewsResult> callback) {
 }
 
 void TARNGameAPIDummy::GetUserProfile(const std::string&, APICallback<UserProfileResult> callback) {
-    const auto profile = League().Profile();
+    auto profile = League().Profile();
+    if (profile && OfflineBackendSettings::Current()->profileStartsWithTutorial && !_tutorialFinished)
+        profile->attributes.push_back(UserProfileResult::WAITING_FOR_TUTORIAL_COMPLETE);
     DummyAPIHelper::RunDelayResult<UserProfileResult>("", profile ? Json::ToJson(*profile) : std::string(),
                                                       std::move(callback));
 }
@@ -193,8 +196,9 @@ void TARNGameAPIDummy::UpdateTeam(const CharacterList& team, APICallback<Tournam
 
 // --- battle pass ---
 
-void TARNGameAPIDummy::GetUserBattlePassId(APICallback<BattlePass::UserBattlePassIdResult>) {
-    NotImplemented("GetUserBattlePassId");
+void TARNGameAPIDummy::GetUserBattlePassId(APICallback<BattlePass::UserBattlePassIdResult> callback) {
+    // No battle pass offline yet: an empty id, which the sign-in takes as "none".
+    DummyAPIHelper::RunDelayResult<BattlePass::UserBattlePassIdResult>("", R"({"id":""})", std::move(callback));
 }
 
 void TARNGameAPIDummy::GetUserBattlePassData(const std::string&,
@@ -375,6 +379,7 @@ void TARNGameAPIDummy::GetSeasons(APICallback<SeasonsResult> callback) {
 }
 
 void TARNGameAPIDummy::FinishTutorial(const std::string&, APIPlainCallback callback) {
+    _tutorialFinished = true;
     GlobalData::SetShouldPlayTutorial(false);
     DummyAPIHelper::RunDelayResult("", std::move(callback));
 }

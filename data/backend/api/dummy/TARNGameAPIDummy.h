@@ -8,17 +8,20 @@
 //
 // Operations it has no offline answer for throw NotImplementedError at the
 // moment of the call; nothing is delivered later. Those are the character
-// nicknames, the battle pass and the friend challenge.
+// nicknames, the battle pass beyond its id (answered as "none") and the
+// friend challenge.
 //
 // The player's league lives in OfflineLeague on a SQLite store in the
 // writable data folder: the profile (coins, rating, record, line-up,
 // unlocked arenas), the matches handed out with their START, END and ABORT
 // events and rewards, the match history and the career statistics, so they
-// survive a restart; the canned profile is only the starting state.
-// GetCharacterInventory and EquipSkillForCharacter change the local
-// profile's character in place, before their answer is delivered; for an id
-// the profile lacks (or before any profile exists) they deliver a "404"
-// failure instead, as the match events do for a match the store lacks.
+// survive a restart; the canned profile is only the starting state (with
+// OfflineBackendSettings::profileStartsWithTutorial it carries the tutorial
+// attribute until FinishTutorial). GetCharacterInventory and
+// EquipSkillForCharacter change the local profile's character in place,
+// before their answer is delivered; for an id the profile lacks (or before
+// any profile exists) they deliver a "404" failure instead, as the match
+// events do for a match the store lacks.
 //
 // Main thread only. Register() makes it the client APIManager creates for
 // the "offline" backend setting.
@@ -78,12 +81,13 @@ public:
     void ListAssetBundles(const std::string& tag, const std::string& platform,
                           APICallback<DownloadableContentList> callback) override;
     void GetNews(NewsLanguage language, APICallback<NewsResult> callback) override;
-    // The stored profile whatever the season.
+    // The stored profile whatever the season; with the tutorial setting on
+    // it carries the tutorial attribute until FinishTutorial.
     void GetUserProfile(const std::string& seasonId, APICallback<UserProfileResult> callback) override;
     // Keeps the line-up in the stored profile.
     void UpdateTeam(const CharacterList& team, APICallback<TournamentResult> callback) override;
 
-    // The battle pass: all six throw.
+    // The battle pass: no pass (an empty id); the other five throw.
     void GetUserBattlePassId(APICallback<BattlePass::UserBattlePassIdResult> callback) override;
     void GetUserBattlePassData(const std::string& battlePassId,
                                APICallback<BattlePass::UserBattlePassDataResult> callback) override;
@@ -144,6 +148,9 @@ public:
     void FinishTutorial(const std::string& userId, APIPlainCallback callback) override;
 
     void Dispose() override;
+
+private:
+    bool _tutorialFinished = false;
 };
 
 }  // namespace TARN::API
