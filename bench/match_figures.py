@@ -121,9 +121,12 @@ def analyse(run_dir):
     }
 
 
-def play(tarn, seed, work):
+def play(tarn, seed, work, configs=None):
     out = os.path.join(work, str(seed))
-    result = subprocess.run([tarn, "--batchmode", "--evaluation", "--seed", str(seed), "--output", out],
+    command = [tarn, "--batchmode", "--evaluation", "--seed", str(seed), "--output", out]
+    if configs:
+        command += ["--configs", configs]
+    result = subprocess.run(command,
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     if result.returncode != 0:
         raise RuntimeError(f"seed {seed}: tarn exited with {result.returncode}")
@@ -178,13 +181,14 @@ def main():
     parser.add_argument("--tarn", help="the tarn executable; with --seeds, play the matches first")
     parser.add_argument("--seeds", default="1-20", help="seeds to play, e.g. 1-20 or 3,5,9 (default 1-20)")
     parser.add_argument("--work", default="match-figures", help="where played matches write (default ./match-figures)")
+    parser.add_argument("--configs", help="settings folder handed to tarn (--configs), to try tuning values")
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1), help="matches played at once")
     args = parser.parse_args()
     runs = list(args.runs)
     if args.tarn:
         seeds = parse_seeds(args.seeds)
         with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-            runs += list(pool.map(lambda s: play(args.tarn, s, args.work), seeds))
+            runs += list(pool.map(lambda s: play(args.tarn, s, args.work, args.configs), seeds))
     if not runs:
         parser.error("give run folders, or --tarn to play matches")
     report([analyse(run) for run in runs])
