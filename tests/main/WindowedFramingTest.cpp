@@ -4,7 +4,8 @@
 // each wall and in two corners. Each frame is saved as a PNG and judged:
 // nothing of the void behind the world shows (the camera's clear colour),
 // the ball and the two figures are on the picture, the figures at least
-// kMinFigurePixels tall and the ball at least kMinBallPixels across.
+// kMinFigurePixels tall and the ball at least kMinBallPixels across. Then an
+// impact on the dome must light up the picture where it hit.
 //
 // The match plays in a child process: setting the program up installs
 // process-wide hooks and seams. Needs a display (xvfb-run -a). With
@@ -25,6 +26,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/kernel/Application.h"
+#include "engine/kernel/World.h"
 #include "engine/physics/components/Physics.h"
 #include "engine/physics/components/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -35,6 +37,7 @@
 #include "match/game/TARNGame.h"
 #include "match/players/PlayerForm.h"
 #include "match/teams/TeamController.h"
+#include "match/vfx/ForceFieldVisuals.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -66,6 +69,8 @@ struct SpotReport {
 struct Report {
     bool ok = false;
     SpotReport spots[kSpotCount];
+    int impactPixels = 0;      // pixels an impact on the dome lit up around it
+    bool impactOnPicture = false;
     char error[256] = {};
 };
 
@@ -176,11 +181,46 @@ void Hold(TARN::Game::TARNGame& game, const Spot& spot, TARN::Player::PlayerForm
             out.figurePixels[i] = std::hypot(a.x - b.x, a.y - b.y);
         }
     }
+    // An impact on the dome's far side, in view of a camera framing play
+    // in the far half: its ripple and burst light the picture around it.
+    const Spot farHalf{"far half", {0.0f, 0.0f, 6.0f}};
+    for (int i = 0; i < 75; ++i) {
+        Hold(*game, farHalf, pawns);
+        if (!application.Frame()) Finish(fd, *report, "the run ended while framing");
+    }
+    const auto capture = [&](const char* name) {
+        const fs::path png = frames / name;
+        Engine::ScreenCapture::CaptureToPNG(png.string());
+        Hold(*game, farHalf, pawns);
+        if (!application.Frame()) Finish(fd, *report, "the run ended at a capture");
+        return Engine::ScreenCapture::ReadPNG(png.string());
+    };
+    const Engine::CapturedImage before = capture("dome before impact.png");
+    const glm::vec3 impact(3.0f, 2.5f, 15.15f);
+    TARN::Visuals::ForceFieldVisuals* dome = nullptr;
+    for (auto* visuals : Engine::FindObjectsOfType<TARN::Visuals::ForceFieldVisuals>()) dome = visuals;
+    if (!dome) Finish(fd, *report, "no dome visuals");
+    dome->ShowImpactVFX(impact, glm::vec3(0.0f, 0.0f, -1.0f));
+    for (int i = 0; i < 14; ++i) {
+        Hold(*game, farHalf, pawns);
+        if (!application.Frame()) Finish(fd, *report, "the run ended after the impact");
+    }
+    const Engine::CapturedImage after = capture("dome impact.png");
+    const Engine::Camera* camera = Engine::Camera::main();
+    const glm::vec3 at = camera->WorldToScreenPoint(impact);
+    // Screen y runs up, image rows down.
+    const int cx = static_cast<int>(at.x), cy = after.height - static_cast<int>(at.y);
+    report->impactOnPicture = at.z > 0 && cx >= 0 && cy >= 0 && cx < after.width && cy < after.height;
+    for (int y = std::max(0, cy - 80); y < std::min(after.height, cy + 80); ++y)
+        for (int x = std::max(0, cx - 80); x < std::min(after.width, cx + 80); ++x) {
+            const Engine::Color a = before.At(x, y), b = after.At(x, y);
+            if ((b.r + b.g + b.b) - (a.r + a.g + a.b) > 0.2f) ++report->impactPixels;
+        }
     report->ok = true;
     Finish(fd, *report);
 }
 
-TEST(WindowedFraming, PlayNearEveryWallAndInTheCornersIsFramedWithoutVoid) {
+TEST(WindowedFraming, PlayNearEveryWallAndInTheCornersIsFramedWithoutVoidAndTheDomeShowsAnImpact) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run -a)";
     TestSupport::TempFolder output;
     const char* keep = std::getenv("TARN_TEST_FRAMES");
@@ -223,6 +263,8 @@ TEST(WindowedFraming, PlayNearEveryWallAndInTheCornersIsFramedWithoutVoid) {
             EXPECT_GE(r.figurePixels[i], kMinFigurePixels) << "figure " << i;
         }
     }
+    EXPECT_TRUE(report->impactOnPicture);
+    EXPECT_GE(report->impactPixels, 150) << "an impact on the dome shows no ripple or burst";
 }
 
 }  // namespace
