@@ -191,7 +191,9 @@ def main():
             runs += list(pool.map(lambda s: play(args.tarn, s, args.work, args.configs), seeds))
     if not runs:
         parser.error("give run folders, or --tarn to play matches")
-    report([analyse(run) for run in runs])
+    results = [analyse(run) for run in runs]
+    results.sort(key=lambda r: (0, int(r["run"])) if r["run"].isdigit() else (1, r["run"]))
+    report(results)
 
 
 if __name__ == "__main__":
