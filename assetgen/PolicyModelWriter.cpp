@@ -149,7 +149,6 @@ void SetFloatVector(onnx::ValueInfoProto* info, const std::string& name, std::in
     tensor->mutable_shape()->add_dim()->set_dim_value(size);
 }
 
-
 // The policy is a decision list written as a network. The first hidden
 // layer turns the newest observation (the last 62 inputs) into a few
 // situation features, each clipped to [0, 1] by a pair of units
@@ -181,13 +180,13 @@ struct Feature {
     std::vector<std::pair<int, float>> inputs;
 };
 enum FeatureId : int {
-    kHas,        // holds the ball
-    kBankRoom,   // at least about 7 m along the pitch from the attacked goal: room for a banked shot
-    kNear,       // within 14-16 m of the attacked goal: about the shooting range
-    kPressed,    // an opponent within about 3-4 m
-    kNearest,    // the side's nearest pawn to the ball
-    kDeep,       // within about 12-14 m of the own goal
-    kWallPlus,   // within about 5 m of a side wall (two features, one per wall)
+    kHas,       // holds the ball
+    kBankRoom,  // at least about 7 m along the pitch from the attacked goal: room for a banked shot
+    kNear,      // within 14-16 m of the attacked goal: about the shooting range
+    kPressed,   // an opponent within about 3-4 m
+    kNearest,   // the side's nearest pawn to the ball
+    kDeep,      // within about 12-14 m of the own goal
+    kWallPlus,  // within about 5 m of a side wall (two features, one per wall)
     kWallMinus,
     kTarget,     // a pass is coming to this pawn
     kReady,      // a super power is ready
@@ -220,8 +219,12 @@ struct Literal {
     std::vector<int> features;
     bool negated = false;
 };
-Literal Is(int f) { return {{f}, false}; }
-Literal Not(int f) { return {{f}, true}; }
+Literal Is(int f) {
+    return {{f}, false};
+}
+Literal Not(int f) {
+    return {{f}, true};
+}
 const Literal kWall{{kWallPlus, kWallMinus}, false};
 const Literal kNoWall{{kWallPlus, kWallMinus}, true};
 
@@ -250,18 +253,29 @@ const std::vector<Rule>& Rules() {
         // With the ball, out of range and pressed: pass.
         {kAttackBit,
          {Is(kHas), Not(kNear), Is(kPressed)},
-         {{"FormAction_PassToOffensive", 1.0f}, {"FormAction_PassToOffensiveOpen", 0.9f},
+         {{"FormAction_PassToOffensive", 1.0f},
+          {"FormAction_PassToOffensiveOpen", 0.9f},
           {"FormAction_MoveWithBall", 0.5f}}},
-        {kAttackBit, {Is(kHas), Not(kNear), Is(kPressed), Not(kOwnHalf)}, {{"FormAction_PassToOffensiveOpen", 0.4f}}},
-        {kAttackBit, {Is(kHas), Not(kNear), Is(kPressed), kWall}, {{"FormAction_PassToOffensiveRicochet", 1.5f}}},
+        {kAttackBit,
+         {Is(kHas), Not(kNear), Is(kPressed), Not(kOwnHalf)},
+         {{"FormAction_PassToOffensiveOpen", 0.4f}}},
+        {kAttackBit,
+         {Is(kHas), Not(kNear), Is(kPressed), kWall},
+         {{"FormAction_PassToOffensiveRicochet", 1.5f}}},
         {kDefenceBit,
          {Is(kHas), Not(kNear), Is(kPressed)},
-         {{"FormAction_PassToSafest", 1.0f}, {"FormAction_PassToClosest", 0.9f}, {"FormAction_MoveWithBall", 0.5f}}},
+         {{"FormAction_PassToSafest", 1.0f},
+          {"FormAction_PassToClosest", 0.9f},
+          {"FormAction_MoveWithBall", 0.5f}}},
         {kDefenceBit, {Is(kHas), Not(kNear), Is(kPressed), Is(kDeep)}, {{"FormAction_ClearBall", 1.5f}}},
         {kTeamworkBit,
          {Is(kHas), Not(kNear), Is(kPressed)},
-         {{"FormAction_PassToSafest", 1.0f}, {"FormAction_PassToClosest", 0.9f}, {"FormAction_MoveWithBall", 0.5f}}},
-        {kTeamworkBit, {Is(kHas), Not(kNear), Is(kPressed), Is(kBunched)}, {{"FormAction_PassToClosest", 0.3f}}},
+         {{"FormAction_PassToSafest", 1.0f},
+          {"FormAction_PassToClosest", 0.9f},
+          {"FormAction_MoveWithBall", 0.5f}}},
+        {kTeamworkBit,
+         {Is(kHas), Not(kNear), Is(kPressed), Is(kBunched)},
+         {{"FormAction_PassToClosest", 0.3f}}},
         {kTeamworkBit,
          {Is(kHas), Not(kNear), Is(kPressed), Is(kDeep), kNoWall},
          {{"FormAction_PassToOffensiveOverhead", 1.6f}}},
@@ -277,9 +291,7 @@ const std::vector<Rule>& Rules() {
         {kAll,
          {Is(kHas), Not(kNear), Not(kPressed)},
          {{"FormAction_MoveWithBall", 1.0f}, {"FormAction_PassToSafest", 0.6f}}},
-        {kAttackBit,
-         {Is(kHas), Not(kNear), Not(kPressed), Is(kReady)},
-         {{"FormAction_SuperTeleport", 1.4f}}},
+        {kAttackBit, {Is(kHas), Not(kNear), Not(kPressed), Is(kReady)}, {{"FormAction_SuperTeleport", 1.4f}}},
         {kTeamworkBit,
          {Is(kHas), Not(kNear), Not(kPressed), Is(kDeep)},
          {{"FormAction_PassToOffensiveOpenOverhead", 1.4f}}},
@@ -291,12 +303,15 @@ const std::vector<Rule>& Rules() {
         // for it once it is close.
         {kAll,
          {Not(kHas), Is(kNearest)},
-         {{"FormAction_Tackle", 1.3f}, {"FormAction_ChasePlayerWithBall", 1.1f},
+         {{"FormAction_Tackle", 1.3f},
+          {"FormAction_ChasePlayerWithBall", 1.1f},
           {"FormAction_MoveToPredictedBall", 1.0f}}},
         {kDefenceBit,
          {Not(kHas), Is(kNearest), Is(kReady), Is(kBallNear), Is(kDeep)},
          {{"FormAction_SuperSize", 1.6f}}},
-        {kTeamworkBit, {Not(kHas), Is(kNearest), Is(kTarget), Is(kBallNear)}, {{"FormAction_StandStill", 1.8f}}},
+        {kTeamworkBit,
+         {Not(kHas), Is(kNearest), Is(kTarget), Is(kBallNear)},
+         {{"FormAction_StandStill", 1.8f}}},
 
         // The others take up their places: marking and covering refuse a ball
         // the own side holds, and with the own side nearer the ball teamwork
@@ -308,13 +323,18 @@ const std::vector<Rule>& Rules() {
         {kDefenceBit,
          {Not(kHas), Not(kNearest)},
          {{"FormAction_MoveDefensive", 1.0f}, {"FormAction_MoveToDefensiveArea", 0.8f}}},
-        {kDefenceBit, {Not(kHas), Not(kNearest), Not(kTheirBall)}, {{"FormAction_MoveToDefensiveArea", 0.4f}}},
+        {kDefenceBit,
+         {Not(kHas), Not(kNearest), Not(kTheirBall)},
+         {{"FormAction_MoveToDefensiveArea", 0.4f}}},
         {kDefenceBit, {Not(kHas), Not(kNearest), Is(kDeep)}, {{"FormAction_MoveCoverGoal", 1.5f}}},
         {kTeamworkBit,
          {Not(kHas), Not(kNearest)},
-         {{"FormAction_MoveCentralArea", 1.0f}, {"FormAction_MoveToOpenSpaceNearby", 0.85f},
+         {{"FormAction_MoveCentralArea", 1.0f},
+          {"FormAction_MoveToOpenSpaceNearby", 0.85f},
           {"FormAction_MoveDefensive", 0.7f}}},
-        {kTeamworkBit, {Not(kHas), Not(kNearest), Not(kTheirBall)}, {{"FormAction_MoveToOpenSpaceNearby", 0.3f}}},
+        {kTeamworkBit,
+         {Not(kHas), Not(kNearest), Not(kTheirBall)},
+         {{"FormAction_MoveToOpenSpaceNearby", 0.3f}}},
         {kTeamworkBit, {Not(kHas), Not(kNearest), Is(kBunched), kNoWall}, {{"FormAction_Debunch", 1.4f}}},
     };
     return rules;
@@ -339,7 +359,9 @@ int ActionIndex(std::string_view name) {
 
 // Base score of each action with no rule active (a paused or fresh agent):
 // the category's group first, standing still last.
-float BaseScore(std::string_view name) { return name == "FormAction_StandStill" ? -0.6f : -0.2f; }
+float BaseScore(std::string_view name) {
+    return name == "FormAction_StandStill" ? -0.6f : -0.2f;
+}
 
 // Layout of the hidden layers: first layer, feature f at units 2f (z) and
 // 2f + 1 (z - 1); then the random units. Second layer: rule r at unit r;
@@ -362,13 +384,15 @@ onnx::ModelProto BuildModel(const PolicySpec& spec) {
     for (int f = 0; f < kFeatureCount; ++f) {
         for (int half = 0; half < 2; ++half) {
             const int unit = 2 * f + half;
-            for (auto [input, weight] : kFeatures[f].inputs) w0[static_cast<std::size_t>(unit) * in + input] = weight;
+            for (auto [input, weight] : kFeatures[f].inputs)
+                w0[static_cast<std::size_t>(unit) * in + input] = weight;
             b0[unit] = kFeatures[f].bias - static_cast<float>(half);
         }
     }
     const float limit0 = std::sqrt(6.0f / static_cast<float>(in + kRandomUnits));
     for (int unit = kFirstRandom1; unit < kFirstRandom1 + kRandomUnits; ++unit)
-        for (int input = 0; input < in; ++input) w0[static_cast<std::size_t>(unit) * in + input] = uniform(limit0);
+        for (int input = 0; input < in; ++input)
+            w0[static_cast<std::size_t>(unit) * in + input] = uniform(limit0);
 
     // Second layer: one unit per rule of this category, then random units
     // that read only the random units of the first layer.

@@ -42,10 +42,10 @@ public:
     static constexpr int kHiddenSize = 96;
     static constexpr int kOutputSize = 28;
 
-    static constexpr float kFavouredBias = 0.2f;   // lift of the category's group (before the scale)
-    static constexpr float kBiasJitter = 0.03f;    // per action and model, uniform +-
-    static constexpr float kNoiseL1 = 0.04f;       // bound on what the random units move a score
-    static constexpr float kOutputScale = 0.5f;    // keeps every score inside (-1, 1)
+    static constexpr float kFavouredBias = 0.2f;  // lift of the category's group (before the scale)
+    static constexpr float kBiasJitter = 0.03f;   // per action and model, uniform +-
+    static constexpr float kNoiseL1 = 0.04f;      // bound on what the random units move a score
+    static constexpr float kOutputScale = 0.5f;   // keeps every score inside (-1, 1)
 
     // The policy-chosen action names in policy output order: the ordinal
     // order of the action asset names (output i scores entry i).

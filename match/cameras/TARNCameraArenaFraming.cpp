@@ -65,7 +65,8 @@ bool TARNCameraArenaFraming::WantedPoint(glm::vec3& point) const {
 void TARNCameraArenaFraming::PostPipelineStageCallback(VirtualCamera& camera, CameraStage stage,
                                                        CameraState& state, float deltaTime) {
     if (stage == CameraStage::Body) {
-        const glm::vec3 followed = camera.follow ? Ground(camera.follow->GetPosition()) : Ground(state.rawPosition);
+        const glm::vec3 followed =
+            camera.follow ? Ground(camera.follow->GetPosition()) : Ground(state.rawPosition);
         glm::vec3 wanted = followed;
         if (!frameTheBall || !WantedPoint(wanted)) wanted = followed;
         wanted.x = std::clamp(wanted.x, framingMin.x, framingMax.x);
@@ -94,8 +95,9 @@ void TARNCameraArenaFraming::PostPipelineStageCallback(VirtualCamera& camera, Ca
     glm::vec3 target = _point;
     glm::vec3 across(target.x - state.rawPosition.x, 0.0f, target.z - state.rawPosition.z);
     if (glm::length(across) < minGroundDistance) {
-        glm::vec3 ahead = glm::length(across) > 1e-3f ? across : glm::vec3(-camera.followOffset.x, 0.0f,
-                                                                          -camera.followOffset.z);
+        glm::vec3 ahead = glm::length(across) > 1e-3f
+                              ? across
+                              : glm::vec3(-camera.followOffset.x, 0.0f, -camera.followOffset.z);
         ahead = glm::length(ahead) > 1e-5f ? glm::normalize(ahead) : glm::vec3(0.0f, 0.0f, 1.0f);
         target = glm::vec3(state.rawPosition.x, 0.0f, state.rawPosition.z) + ahead * minGroundDistance;
     }

@@ -29,12 +29,12 @@ public:
     // swings round to look along that wall from the middle of the pitch.
     float swingStartZ = -5.0f;
     float swingFullZ = -11.0f;
-    float swingSideScale = 4.0f;    // m of framing x over which the swing picks its side
-    bool frameTheBall = true;       // false: keep the camera's own target, only hold it inside
-    int nearestPawns = 2;           // pawns nearest the ball the framing takes in
-    float pawnWeight = 0.35f;       // their mean's share of the framing point
-    float minGroundDistance = 3.0f; // m between the camera and its look-at point, across the ground
-    float smoothTime = 0.35f;       // s, of the framing point
+    float swingSideScale = 4.0f;     // m of framing x over which the swing picks its side
+    bool frameTheBall = true;        // false: keep the camera's own target, only hold it inside
+    int nearestPawns = 2;            // pawns nearest the ball the framing takes in
+    float pawnWeight = 0.35f;        // their mean's share of the framing point
+    float minGroundDistance = 3.0f;  // m between the camera and its look-at point, across the ground
+    float smoothTime = 0.35f;        // s, of the framing point
 
     void PostPipelineStageCallback(VirtualCamera& camera, CameraStage stage, CameraState& state,
                                    float deltaTime) override;

@@ -74,7 +74,8 @@ Engine::GameObject* MakeVirtualCamera(Engine::Transform* parent, const char* nam
 void BuildPitch(Engine::Transform* root) {
     const auto white = Colored({0.95f, 0.95f, 0.95f, 1.0f});
     // The surround first, a little lower, so no two faces share a plane.
-    Part(root, "Ground", Cube(), Colored({0.15f, 0.17f, 0.21f, 1.0f}), {0, -0.25f, 0}, {170.0f, 0.2f, 130.0f});
+    Part(root, "Ground", Cube(), Colored({0.15f, 0.17f, 0.21f, 1.0f}), {0, -0.25f, 0},
+         {170.0f, 0.2f, 130.0f});
     Part(root, "Pitch", Cube(), Colored({0.18f, 0.55f, 0.22f, 1.0f}), {0, -0.05f, 0},
          {kPitchLength, 0.1f, kPitchWidth});
     Part(root, "HalfwayLine", Cube(), white, {0, 0.01f, 0}, {0.15f, 0.02f, 2 * kSideWall});
@@ -96,7 +97,8 @@ void BuildStadium(Engine::Transform* root) {
              {2 * kEndWall + 2.0f, 1.0f, 1.0f});
         for (float half : {-1.0f, 1.0f}) {
             const float length = kSideWall - kGoalHalfWidth;
-            Part(root, "EndBoard", Cube(), boards, {side * (kEndWall + 0.5f), 0.5f, half * (kGoalHalfWidth + length / 2)},
+            Part(root, "EndBoard", Cube(), boards,
+                 {side * (kEndWall + 0.5f), 0.5f, half * (kGoalHalfWidth + length / 2)},
                  {1.0f, 1.0f, length});
         }
     }
@@ -123,7 +125,8 @@ void BuildGoals(Engine::Transform* root) {
     const auto net = NetMaterial(12);
     constexpr float kPost = 0.16f;
     for (float side : {-1.0f, 1.0f}) {
-        const float front = side * kEndWall, back = side * (kEndWall + kGoalDepth), middle = (front + back) / 2;
+        const float front = side * kEndWall, back = side * (kEndWall + kGoalDepth),
+                    middle = (front + back) / 2;
         for (float post : {-1.0f, 1.0f}) {
             Part(root, "Post", Cube(), white, {front, kGoalHeight / 2, post * kGoalHalfWidth},
                  {kPost, kGoalHeight, kPost});
@@ -133,7 +136,8 @@ void BuildGoals(Engine::Transform* root) {
                  {kGoalDepth, kGoalHeight, 0.02f});
         }
         Part(root, "Bar", Cube(), white, {front, kGoalHeight, 0}, {kPost, kPost, 2 * kGoalHalfWidth + kPost});
-        Part(root, "BackNet", Cube(), net, {back, kGoalHeight / 2, 0}, {0.02f, kGoalHeight, 2 * kGoalHalfWidth});
+        Part(root, "BackNet", Cube(), net, {back, kGoalHeight / 2, 0},
+             {0.02f, kGoalHeight, 2 * kGoalHalfWidth});
         Part(root, "RoofNet", Cube(), net, {middle, kGoalHeight, 0}, {kGoalDepth, 0.02f, 2 * kGoalHalfWidth});
     }
 }
@@ -145,9 +149,9 @@ void BuildDome(Engine::Transform* root) {
     field->SetColor("_Color", {0.35f, 0.65f, 1.0f, 0.14f});
     field->SetFloat("_GridStrength", 0.3f);
     field->SetFloat("_GridSpacing", 1.5f);
-    Engine::GameObject* dome = Part(root, "ForceField",
-                                    DomeShell(kEndWall + kGoalDepth + 0.6f, kSideWall + 1.2f, kDomeHeight), field,
-                                    glm::vec3(0.0f), glm::vec3(1.0f));
+    Engine::GameObject* dome =
+        Part(root, "ForceField", DomeShell(kEndWall + kGoalDepth + 0.6f, kSideWall + 1.2f, kDomeHeight),
+             field, glm::vec3(0.0f), glm::vec3(1.0f));
     auto* visuals = dome->AddComponent<ForceFieldVisuals>();
     Engine::GameObject* impact = Engine::GameObject::Create("DomeImpact", root);
     impact->SetActive(false);

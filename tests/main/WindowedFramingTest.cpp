@@ -54,22 +54,22 @@ struct Spot {
     glm::vec3 ball;  // ground position the ball is held at
 };
 constexpr Spot kSpots[] = {
-    {"south wall", {2.0f, 0.0f, -13.0f}},   {"north wall", {-3.0f, 0.0f, 13.0f}},
-    {"west end", {-19.6f, 0.0f, 6.0f}},     {"east end", {19.6f, 0.0f, -6.0f}},
+    {"south wall", {2.0f, 0.0f, -13.0f}},        {"north wall", {-3.0f, 0.0f, 13.0f}},
+    {"west end", {-19.6f, 0.0f, 6.0f}},          {"east end", {19.6f, 0.0f, -6.0f}},
     {"north-east corner", {19.3f, 0.0f, 12.9f}}, {"south-west corner", {-19.3f, 0.0f, -12.9f}},
 };
 constexpr int kSpotCount = static_cast<int>(std::size(kSpots));
 
 struct SpotReport {
     double voidShare = 1.0;
-    int ballPixels = 0;                 // yellow pixels, across (the widest row)
-    float figurePixels[2] = {0, 0};     // the held pawns' heights on the picture
+    int ballPixels = 0;                         // yellow pixels, across (the widest row)
+    float figurePixels[2] = {0, 0};             // the held pawns' heights on the picture
     bool onPicture[3] = {false, false, false};  // ball, pawn, pawn
 };
 struct Report {
     bool ok = false;
     SpotReport spots[kSpotCount];
-    int impactPixels = 0;      // pixels an impact on the dome lit up around it
+    int impactPixels = 0;  // pixels an impact on the dome lit up around it
     bool impactOnPicture = false;
     char error[256] = {};
 };

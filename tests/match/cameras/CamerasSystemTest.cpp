@@ -206,9 +206,12 @@ TEST_F(CamerasTest, ArenaFramingKeepsTheCameraInsideLookingDown) {
         bool alongTheWall;  // looking along x rather than z
     };
     const Case cases[] = {
-        {"centre", {0, 0, 0}, false},           {"far wall", {-5, 0, 13.5f}, false},
-        {"near wall", {8, 0, -13.5f}, true},    {"west end", {-20, 0, 2}, false},
-        {"near corner", {-19, 0, -13}, true},   {"far corner", {19, 0, 13}, false},
+        {"centre", {0, 0, 0}, false},
+        {"far wall", {-5, 0, 13.5f}, false},
+        {"near wall", {8, 0, -13.5f}, true},
+        {"west end", {-20, 0, 2}, false},
+        {"near corner", {-19, 0, -13}, true},
+        {"far corner", {19, 0, 13}, false},
         {"out past the end", {40, 0, 0}, false},
     };
     for (const Case& c : cases) {
@@ -229,7 +232,8 @@ TEST_F(CamerasTest, ArenaFramingKeepsTheCameraInsideLookingDown) {
         const glm::vec3 forward = state.rawOrientation * glm::vec3(0.0f, 0.0f, 1.0f);
         const float down = glm::degrees(std::asin(-forward.y));
         EXPECT_GT(down, 22.5f + 2.0f) << "the top of the picture would see the horizon";
-        const float ahead = std::hypot(forward.x, forward.z) * state.rawPosition.y / std::max(-forward.y, 1e-3f);
+        const float ahead =
+            std::hypot(forward.x, forward.z) * state.rawPosition.y / std::max(-forward.y, 1e-3f);
         EXPECT_GE(ahead, framing->minGroundDistance - 1e-3f);
         EXPECT_EQ(std::fabs(forward.x) > std::fabs(forward.z), c.alongTheWall);
         Engine::DestroyImmediate(camera->GetGameObject());

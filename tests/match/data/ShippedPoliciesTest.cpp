@@ -177,7 +177,8 @@ TEST_F(ShippedPolicies, EveryOfflineSkillLoadsInGameplayAndTrainingAndPlaysTheSi
         EXPECT_FALSE(kShots.count(BestOf(Decide(gameplay, kHoldingFarFromGoal), kWithTheBall)));
         // Without it: run for a free ball (the tackle and the chase refuse
         // one), go for a holder within reach.
-        EXPECT_EQ(BestOf(Decide(gameplay, kNearestToFreeBall), kWithoutAHolder), "FormAction_MoveToPredictedBall");
+        EXPECT_EQ(BestOf(Decide(gameplay, kNearestToFreeBall), kWithoutAHolder),
+                  "FormAction_MoveToPredictedBall");
         const std::string challenge = Ranking(Decide(gameplay, kHolderWithinReach)).front();
         EXPECT_TRUE(challenge == "FormAction_Tackle" || challenge == "FormAction_SuperSize") << challenge;
         // Otherwise the skill's own way of playing leads.
@@ -202,9 +203,21 @@ TEST_F(ShippedPolicies, EachCategoryPlaysTheBallItsOwnWay) {
 // half, no super power ready, this pawn not its side's nearest to the ball.
 Observation MidPitch(std::initializer_list<std::pair<int, float>> values) {
     constexpr int newest = Engine::ML::PolicyModel::kInputSize - 62;
-    Observation o = Situation({{0, 0.5f}, {1, 0.5f}, {2, 0.5f}, {3, 0.3f}, {4, 0.3f}, {5, 0.3f}, {6, 0.3f},
-                               {7, 0.3f}, {8, 0.3f}, {9, 0.3f}, {10, 0.3f}, {23, 0.5f}, {24, 0.5f},
-                               {29, 1.0f}, {31, 0.1f}});
+    Observation o = Situation({{0, 0.5f},
+                               {1, 0.5f},
+                               {2, 0.5f},
+                               {3, 0.3f},
+                               {4, 0.3f},
+                               {5, 0.3f},
+                               {6, 0.3f},
+                               {7, 0.3f},
+                               {8, 0.3f},
+                               {9, 0.3f},
+                               {10, 0.3f},
+                               {23, 0.5f},
+                               {24, 0.5f},
+                               {29, 1.0f},
+                               {31, 0.1f}});
     for (auto [slot, value] : values) o[newest + slot] = value;
     return o;
 }
@@ -236,8 +249,8 @@ TEST_F(ShippedPolicies, EveryActionLeadsItsCategoryInSomeSituation) {
     const Case cases[] = {
         {"holding in range", MidPitch({{28, 1}, {1, 0.2f}, {2, 0.2f}, {10, 0}}), withBall, "FormAction_Shoot",
          "FormAction_Shoot", "FormAction_Shoot"},
-        {"holding in range, power ready", MidPitch({{28, 1}, {1, 0.2f}, {2, 0.2f}, {10, 0}, {29, 0}}), withBall,
-         "FormAction_SuperShot", "", ""},
+        {"holding in range, power ready", MidPitch({{28, 1}, {1, 0.2f}, {2, 0.2f}, {10, 0}, {29, 0}}),
+         withBall, "FormAction_SuperShot", "", ""},
         {"holding in range by a side wall", MidPitch({{28, 1}, {1, 0.25f}, {2, 0.22f}, {10, 0}, {22, 0.4f}}),
          withBall, "FormAction_RicochetShot", "FormAction_Shoot", "FormAction_RicochetShot"},
         {"pressed in the attacked half", MidPitch({{28, 1}, {10, 0}, {3, 0.03f}}), withBall,
@@ -248,20 +261,21 @@ TEST_F(ShippedPolicies, EveryActionLeadsItsCategoryInSomeSituation) {
          "FormAction_PassToOffensiveRicochet", "", "FormAction_PassToOffensiveOpenRicochet"},
         {"pressed by a wall, own half", MidPitch({{28, 1}, {10, 0}, {3, 0.03f}, {22, 0.4f}, {31, -0.2f}}),
          withBall, "", "", "FormAction_PassToSafestRicochet"},
-        {"pressed near the own goal", MidPitch({{28, 1}, {10, 0}, {3, 0.03f}, {0, 0.15f}, {31, -0.3f}}), withBall,
-         "", "FormAction_ClearBall", "FormAction_PassToOffensiveOverhead"},
+        {"pressed near the own goal", MidPitch({{28, 1}, {10, 0}, {3, 0.03f}, {0, 0.15f}, {31, -0.3f}}),
+         withBall, "", "FormAction_ClearBall", "FormAction_PassToOffensiveOverhead"},
         {"pressed beside a teammate", MidPitch({{28, 1}, {10, 0}, {3, 0.03f}, {7, 0.03f}}), withBall, "", "",
          "FormAction_PassToClosest"},
         {"holding, free", MidPitch({{28, 1}, {10, 0}}), withBall, "FormAction_MoveWithBall",
          "FormAction_MoveWithBall", "FormAction_MoveWithBall"},
-        {"holding, free, power ready", MidPitch({{28, 1}, {10, 0}, {29, 0}}), withBall, "FormAction_SuperTeleport",
-         "", ""},
-        {"holding, free, near the own goal", MidPitch({{28, 1}, {10, 0}, {0, 0.15f}, {31, -0.3f}}), withBall, "",
-         "", "FormAction_PassToOffensiveOpenOverhead"},
+        {"holding, free, power ready", MidPitch({{28, 1}, {10, 0}, {29, 0}}), withBall,
+         "FormAction_SuperTeleport", "", ""},
+        {"holding, free, near the own goal", MidPitch({{28, 1}, {10, 0}, {0, 0.15f}, {31, -0.3f}}), withBall,
+         "", "", "FormAction_PassToOffensiveOpenOverhead"},
         {"nearest, holder within reach", MidPitch({{23, 0}, {10, 0.05f}, {18, 1}}), opponentHolds,
          "FormAction_Tackle", "FormAction_Tackle", "FormAction_Tackle"},
         {"nearest, holder out of reach", MidPitch({{23, 0}}), without(opponentHolds, {"FormAction_Tackle"}),
-         "FormAction_ChasePlayerWithBall", "FormAction_ChasePlayerWithBall", "FormAction_ChasePlayerWithBall"},
+         "FormAction_ChasePlayerWithBall", "FormAction_ChasePlayerWithBall",
+         "FormAction_ChasePlayerWithBall"},
         {"nearest to a free ball", MidPitch({{23, 0}}), freeBall, "FormAction_MoveToPredictedBall",
          "FormAction_MoveToPredictedBall", "FormAction_MoveToPredictedBall"},
         {"nearest, near the own goal, power ready",
@@ -270,11 +284,13 @@ TEST_F(ShippedPolicies, EveryActionLeadsItsCategoryInSomeSituation) {
         {"nearest, a pass coming close", MidPitch({{23, 0}, {10, 0.05f}, {20, 1}}), freeBall, "", "",
          "FormAction_StandStill"},
         {"a teammate holds the ball", MidPitch({{23, 0.9f}, {24, 0.5f}}), teammateHolds,
-         "FormAction_MoveOffensiveArea", "FormAction_MoveToDefensiveArea", "FormAction_MoveToOpenSpaceNearby"},
-        {"an opponent holds the ball", MidPitch({{23, 0.3f}, {24, 0.9f}}), opponentHolds, "FormAction_MoveOffensive",
-         "FormAction_MoveDefensive", "FormAction_MoveCentralArea"},
-        {"an opponent holds it, near the own goal", MidPitch({{23, 0.3f}, {24, 0.9f}, {0, 0.15f}, {31, -0.3f}}),
-         opponentHolds, "", "FormAction_MoveCoverGoal", ""},
+         "FormAction_MoveOffensiveArea", "FormAction_MoveToDefensiveArea",
+         "FormAction_MoveToOpenSpaceNearby"},
+        {"an opponent holds the ball", MidPitch({{23, 0.3f}, {24, 0.9f}}), opponentHolds,
+         "FormAction_MoveOffensive", "FormAction_MoveDefensive", "FormAction_MoveCentralArea"},
+        {"an opponent holds it, near the own goal",
+         MidPitch({{23, 0.3f}, {24, 0.9f}, {0, 0.15f}, {31, -0.3f}}), opponentHolds, "",
+         "FormAction_MoveCoverGoal", ""},
         {"a free ball, beside a teammate", MidPitch({{7, 0.03f}}), freeBall, "", "", "FormAction_Debunch"},
     };
     std::set<std::string> led;
