@@ -6,6 +6,7 @@
 #include <onnx/onnx_pb.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <fstream>
 #include <random>
@@ -148,127 +149,305 @@ void SetFloatVector(onnx::ValueInfoProto* info, const std::string& name, std::in
     tensor->mutable_shape()->add_dim()->set_dim_value(size);
 }
 
-// Glorot-uniform weights of a [rows, cols] layer (Gemm with transB: one row per output).
-std::vector<float> LayerWeights(Uniform& uniform, int rows, int cols) {
-    const float limit = std::sqrt(6.0f / static_cast<float>(rows + cols));
-    std::vector<float> w(static_cast<std::size_t>(rows) * cols);
-    for (float& v : w) v = uniform(limit);
-    return w;
-}
-
-// The first hidden layer reads the newest observation (the last 62 inputs)
-// through a few situation units; the rest of the layer is random and only
-// orders actions of equal standing. Flags of the observation are +1 / -1.
+// The policy is a decision list written as a network. The first hidden
+// layer turns the newest observation (the last 62 inputs) into a few
+// situation features, each clipped to [0, 1] by a pair of units
+// (relu(z) - relu(z - 1)); the second layer ANDs features into rules
+// (tanh, about -1 or +1); the output layer lifts the actions each rule
+// ranks. A few random units on both layers only order actions of equal
+// standing, so two skills of one category still differ.
+//
+// Observation slots read (flags are +1 / -1; N = sqrt(D^2 + 900), D the
+// distance between the goals, 42.9 m in the shipped arena, so N is 52.3 m).
 constexpr int kNewest = PolicyModelWriter::kInputSize - 62;
+constexpr int kDistanceToOwnGoal = kNewest + 0;       // / N
 constexpr int kDistanceToOppositeGoal = kNewest + 1;  // / N
-constexpr int kClosestOfTeam = kNewest + 13;          // flag: nearer the ball than every teammate
-constexpr int kBallInProximity = kNewest + 18;        // flag
-constexpr int kBallFree = kNewest + 25;               // flag: nobody's side holds it
+constexpr int kHorizontalToGoal = kNewest + 2;        // along the pitch, / D
+constexpr int kNearestOpponent = kNewest + 3;         // / N
+constexpr int kNearestTeammate = kNewest + 7;         // / N
+constexpr int kDistanceToBall = kNewest + 10;         // / N
+constexpr int kTargetOfPass = kNewest + 20;           // flag
+constexpr int kSideZ = kNewest + 22;                  // mirrored z / 30
+constexpr int kBehindOwnNearest = kNewest + 23;       // 0 when nearest of the side to the ball, else > 0
+constexpr int kBehindOtherNearest = kNewest + 24;     // the same against the other side's nearest
 constexpr int kHasBall = kNewest + 28;                // flag
+constexpr int kSuperCooldown = kNewest + 29;          // 0 when a super power is ready
+constexpr int kBallX = kNewest + 31;                  // mirrored ball x / D: below 0 in the own half
 
-enum Situation : int {
-    kHolding,         // the pawn has the ball
-    kHoldingNear,     // ... within shooting range of the attacked goal
-    kHoldingFar,      // ... far from it
-    kChaseFreeBall,   // nearest of its side to a free ball
-    kChaseHeldBall,   // nearest of its side to a ball someone else holds
-    kHolderInReach,   // someone else holds the ball within reach
-    kSituationCount,
+// A feature is clip(bias + sum of weight * input, 0, 1).
+struct Feature {
+    float bias;
+    std::vector<std::pair<int, float>> inputs;
+};
+enum FeatureId : int {
+    kHas,       // holds the ball
+    kBankRoom,  // at least about 7 m along the pitch from the attacked goal: room for a banked shot
+    kNear,      // within 14-16 m of the attacked goal: about the shooting range
+    kPressed,   // an opponent within about 3-4 m
+    kNearest,   // the side's nearest pawn to the ball
+    kDeep,      // within about 12-14 m of the own goal
+    kWallPlus,  // within about 5 m of a side wall (two features, one per wall)
+    kWallMinus,
+    kTarget,     // a pass is coming to this pawn
+    kReady,      // a super power is ready
+    kBunched,    // a teammate within about 2-4 m
+    kOwnHalf,    // the ball is in the own half
+    kBallNear,   // the ball within about 3-5 m
+    kTheirBall,  // the other side is nearer the (held) ball: an opponent holds it
+    kFeatureCount,
+};
+const Feature kFeatures[kFeatureCount] = {
+    {0.5f, {{kHasBall, 0.5f}}},
+    {-30.0f * 0.15f, {{kHorizontalToGoal, 30.0f}}},
+    {40.0f * 0.30f, {{kDistanceToOppositeGoal, -40.0f}}},
+    {60.0f * 0.075f, {{kNearestOpponent, -60.0f}}},
+    {15.0f * 0.1f, {{kBehindOwnNearest, -15.0f}}},
+    {30.0f * 0.27f, {{kDistanceToOwnGoal, -30.0f}}},
+    {-20.0f * 0.28f, {{kSideZ, 20.0f}}},
+    {-20.0f * 0.28f, {{kSideZ, -20.0f}}},
+    {0.5f, {{kTargetOfPass, 0.5f}}},
+    {20.0f * 0.05f, {{kSuperCooldown, -20.0f}}},
+    {30.0f * 0.075f, {{kNearestTeammate, -30.0f}}},
+    {0.0f, {{kBallX, -10.0f}}},
+    {20.0f * 0.1f, {{kDistanceToBall, -20.0f}}},
+    {0.0f, {{kBehindOtherNearest, 10.0f}, {kBehindOwnNearest, -10.0f}}},
 };
 
-// One hidden unit: relu(bias + sum of weight * input).
-void SetUnit(std::vector<float>& w0, std::vector<float>& b0, int unit, float bias,
-             std::initializer_list<std::pair<int, float>> inputs) {
-    float* row = w0.data() + static_cast<std::size_t>(unit) * PolicyModelWriter::kInputSize;
-    std::fill(row, row + PolicyModelWriter::kInputSize, 0.0f);
-    for (auto [input, weight] : inputs) row[input] = weight;
-    b0[unit] = bias;
+// One literal of a rule: a feature, or its negation. The two wall features
+// never hold together, so "near a wall" is their sum.
+struct Literal {
+    std::vector<int> features;
+    bool negated = false;
+};
+Literal Is(int f) {
+    return {{f}, false};
+}
+Literal Not(int f) {
+    return {{f}, true};
+}
+const Literal kWall{{kWallPlus, kWallMinus}, false};
+const Literal kNoWall{{kWallPlus, kWallMinus}, true};
+
+constexpr unsigned kAttackBit = 1, kDefenceBit = 2, kTeamworkBit = 4, kAll = 7;
+
+// While every literal holds, the rule adds `lift` to each of its actions.
+// Rules overlap on purpose: a narrower rule outbids the broad one under it,
+// and the broad one's lower entries stay as fall-backs for actions whose
+// conditions refuse them (a tackle out of reach, a chase of a teammate).
+struct Rule {
+    unsigned categories;
+    std::vector<Literal> when;
+    std::vector<std::pair<std::string_view, float>> lifts;
+};
+
+const std::vector<Rule>& Rules() {
+    static const std::vector<Rule> rules{
+        // With the ball in shooting range: shoot; banked off a near wall when
+        // there is room along the pitch, charged when a power is ready.
+        {kAll, {Is(kHas), Is(kNear)}, {{"FormAction_Shoot", 1.0f}, {"FormAction_SuperShot", 0.5f}}},
+        {kAttackBit | kTeamworkBit,
+         {Is(kHas), Is(kNear), kWall, Is(kBankRoom)},
+         {{"FormAction_RicochetShot", 1.3f}}},
+        {kAttackBit, {Is(kHas), Is(kNear), kNoWall, Is(kReady)}, {{"FormAction_SuperShot", 0.8f}}},
+
+        // With the ball, out of range and pressed: pass.
+        {kAttackBit,
+         {Is(kHas), Not(kNear), Is(kPressed)},
+         {{"FormAction_PassToOffensive", 1.0f},
+          {"FormAction_PassToOffensiveOpen", 0.9f},
+          {"FormAction_MoveWithBall", 0.5f}}},
+        {kAttackBit,
+         {Is(kHas), Not(kNear), Is(kPressed), Not(kOwnHalf)},
+         {{"FormAction_PassToOffensiveOpen", 0.4f}}},
+        {kAttackBit,
+         {Is(kHas), Not(kNear), Is(kPressed), kWall},
+         {{"FormAction_PassToOffensiveRicochet", 1.5f}}},
+        {kDefenceBit,
+         {Is(kHas), Not(kNear), Is(kPressed)},
+         {{"FormAction_PassToSafest", 1.0f},
+          {"FormAction_PassToClosest", 0.9f},
+          {"FormAction_MoveWithBall", 0.5f}}},
+        {kDefenceBit, {Is(kHas), Not(kNear), Is(kPressed), Is(kDeep)}, {{"FormAction_ClearBall", 1.5f}}},
+        {kTeamworkBit,
+         {Is(kHas), Not(kNear), Is(kPressed)},
+         {{"FormAction_PassToSafest", 1.0f},
+          {"FormAction_PassToClosest", 0.9f},
+          {"FormAction_MoveWithBall", 0.5f}}},
+        {kTeamworkBit,
+         {Is(kHas), Not(kNear), Is(kPressed), Is(kBunched)},
+         {{"FormAction_PassToClosest", 0.3f}}},
+        {kTeamworkBit,
+         {Is(kHas), Not(kNear), Is(kPressed), Is(kDeep), kNoWall},
+         {{"FormAction_PassToOffensiveOverhead", 1.6f}}},
+        {kTeamworkBit,
+         {Is(kHas), Not(kNear), Is(kPressed), Is(kOwnHalf), kWall},
+         {{"FormAction_PassToSafestRicochet", 1.6f}}},
+        {kTeamworkBit,
+         {Is(kHas), Not(kNear), Is(kPressed), Not(kOwnHalf), kWall},
+         {{"FormAction_PassToOffensiveOpenRicochet", 1.6f}}},
+
+        // With the ball, out of range and free: dribble; attack teleports toward the goal,
+        // teamwork lobs the ball forward from deep.
+        {kAll,
+         {Is(kHas), Not(kNear), Not(kPressed)},
+         {{"FormAction_MoveWithBall", 1.0f}, {"FormAction_PassToSafest", 0.6f}}},
+        {kAttackBit, {Is(kHas), Not(kNear), Not(kPressed), Is(kReady)}, {{"FormAction_SuperTeleport", 1.4f}}},
+        {kTeamworkBit,
+         {Is(kHas), Not(kNear), Not(kPressed), Is(kDeep)},
+         {{"FormAction_PassToOffensiveOpenOverhead", 1.4f}}},
+
+        // Without the ball, the side's nearest goes for it: a tackle within
+        // reach of an opponent holder, else a chase of the holder, else (the
+        // ball is free: both refuse) a run to where the ball is going. A deep
+        // defender uses its power; a teamwork pawn a pass is coming to waits
+        // for it once it is close.
+        {kAll,
+         {Not(kHas), Is(kNearest)},
+         {{"FormAction_Tackle", 1.3f},
+          {"FormAction_ChasePlayerWithBall", 1.1f},
+          {"FormAction_MoveToPredictedBall", 1.0f}}},
+        {kDefenceBit,
+         {Not(kHas), Is(kNearest), Is(kReady), Is(kBallNear), Is(kDeep)},
+         {{"FormAction_SuperSize", 1.6f}}},
+        {kTeamworkBit,
+         {Not(kHas), Is(kNearest), Is(kTarget), Is(kBallNear)},
+         {{"FormAction_StandStill", 1.8f}}},
+
+        // The others take up their places: marking and covering refuse a ball
+        // the own side holds, and with the own side nearer the ball teamwork
+        // moves into space for a pass.
+        {kAttackBit,
+         {Not(kHas), Not(kNearest)},
+         {{"FormAction_MoveOffensiveArea", 1.0f}, {"FormAction_MoveOffensive", 0.9f}}},
+        {kAttackBit, {Not(kHas), Not(kNearest), Is(kTheirBall)}, {{"FormAction_MoveOffensive", 0.3f}}},
+        {kDefenceBit,
+         {Not(kHas), Not(kNearest)},
+         {{"FormAction_MoveDefensive", 1.0f}, {"FormAction_MoveToDefensiveArea", 0.8f}}},
+        {kDefenceBit,
+         {Not(kHas), Not(kNearest), Not(kTheirBall)},
+         {{"FormAction_MoveToDefensiveArea", 0.4f}}},
+        {kDefenceBit, {Not(kHas), Not(kNearest), Is(kDeep)}, {{"FormAction_MoveCoverGoal", 1.5f}}},
+        {kTeamworkBit,
+         {Not(kHas), Not(kNearest)},
+         {{"FormAction_MoveCentralArea", 1.0f},
+          {"FormAction_MoveToOpenSpaceNearby", 0.85f},
+          {"FormAction_MoveDefensive", 0.7f}}},
+        {kTeamworkBit,
+         {Not(kHas), Not(kNearest), Not(kTheirBall)},
+         {{"FormAction_MoveToOpenSpaceNearby", 0.3f}}},
+        {kTeamworkBit, {Not(kHas), Not(kNearest), Is(kBunched), kNoWall}, {{"FormAction_Debunch", 1.4f}}},
+    };
+    return rules;
 }
 
-// How one action answers the situations: its base score and what each
-// situation adds (before the output scale).
-struct ActionRule {
-    std::string_view name;
-    float base;
-    std::array<float, kSituationCount> lift;
-};
+unsigned CategoryBit(PolicyCategory category) {
+    switch (category) {
+        case PolicyCategory::Attack:
+            return kAttackBit;
+        case PolicyCategory::Defence:
+            return kDefenceBit;
+        case PolicyCategory::Teamwork:
+            return kTeamworkBit;
+    }
+    return 0;
+}
 
-// Every category plays the same football; what it favours gets kFavouredBias
-// on top. Actions that need the ball are lifted only while holding it, and
-// their conditions keep them out otherwise anyway.
-constexpr ActionRule kRules[] = {
-    //                                         hold  near  far   free  held  reach
-    {"FormAction_ChasePlayerWithBall", 0.0f, {0.0f, 0.0f, 0.0f, 0.0f, 1.8f, 0.0f}},
-    {"FormAction_ClearBall", -0.4f, {1.0f, 0.0f, 0.9f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_Debunch", 0.2f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_MoveCentralArea", 0.3f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_MoveCoverGoal", 0.3f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_MoveDefensive", 0.3f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_MoveOffensive", 0.3f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_MoveOffensiveArea", 0.3f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_MoveToDefensiveArea", 0.3f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_MoveToOpenSpaceNearby", 0.3f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_MoveToPredictedBall", 0.0f, {0.0f, 0.0f, 0.0f, 1.8f, 0.0f, 0.0f}},
-    {"FormAction_MoveWithBall", 0.0f, {1.0f, 0.0f, 0.8f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_PassToClosest", -0.1f, {1.0f, 0.0f, 0.6f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_PassToOffensive", -0.1f, {1.0f, 0.0f, 0.6f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_PassToOffensiveOpen", -0.1f, {1.0f, 0.0f, 0.6f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_PassToOffensiveOpenOverhead", -0.3f, {1.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_PassToOffensiveOpenRicochet", -0.3f, {1.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_PassToOffensiveOverhead", -0.3f, {1.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_PassToOffensiveRicochet", -0.3f, {1.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_PassToSafest", -0.1f, {1.0f, 0.0f, 0.6f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_PassToSafestRicochet", -0.3f, {1.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_RicochetShot", -0.2f, {1.0f, 1.2f, 0.0f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_Shoot", 0.0f, {1.0f, 1.6f, 0.0f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_StandStill", -1.0f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_SuperShot", -0.1f, {1.0f, 1.7f, 0.0f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_SuperSize", -0.2f, {0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 2.0f}},
-    {"FormAction_SuperTeleport", -0.2f, {1.0f, 0.0f, 0.6f, 0.0f, 0.0f, 0.0f}},
-    {"FormAction_Tackle", 0.0f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 2.2f}},
-};
-static_assert(std::size(kRules) == PolicyModelWriter::kOutputSize);
+int ActionIndex(std::string_view name) {
+    const auto it = std::find(kActionOrder.begin(), kActionOrder.end(), name);
+    return it == kActionOrder.end() ? -1 : static_cast<int>(it - kActionOrder.begin());
+}
+
+// Base score of each action with no rule active (a paused or fresh agent):
+// the category's group first, standing still last.
+float BaseScore(std::string_view name) {
+    return name == "FormAction_StandStill" ? -0.6f : -0.2f;
+}
+
+// Layout of the hidden layers: first layer, feature f at units 2f (z) and
+// 2f + 1 (z - 1); then the random units. Second layer: rule r at unit r;
+// then the random units.
+constexpr int kRandomUnits = 16;
+constexpr int kFirstRandom1 = 2 * kFeatureCount;
+constexpr int kFirstRandom2 = PolicyModelWriter::kHiddenSize - kRandomUnits;
+constexpr float kRuleGain = 4.0f;  // tanh(4 x 0.5): a rule is about 0.02 off and 0.98 on
 
 onnx::ModelProto BuildModel(const PolicySpec& spec) {
     constexpr int in = PolicyModelWriter::kInputSize, hidden = PolicyModelWriter::kHiddenSize,
                   out = PolicyModelWriter::kOutputSize;
+    const auto& rules = Rules();
+    const unsigned category = CategoryBit(spec.category);
     Uniform uniform(SeedFromId(spec.modelId));
 
-    std::vector<float> w0 = LayerWeights(uniform, hidden, in);
+    // First layer: the clipped features, then random units; the rest stays 0.
+    std::vector<float> w0(static_cast<std::size_t>(hidden) * in, 0.0f);
     std::vector<float> b0(hidden, 0.0f);
-    // relu(has): 1 while holding. The others gate on it with weight 2, so a
-    // -1 flag pushes them below zero whatever the distance reads.
-    SetUnit(w0, b0, kHolding, 0.0f, {{kHasBall, 1.0f}});
-    SetUnit(w0, b0, kHoldingNear, -1.0f, {{kHasBall, 2.0f}, {kDistanceToOppositeGoal, -3.5f}});
-    SetUnit(w0, b0, kHoldingFar, -2.8f, {{kHasBall, 2.0f}, {kDistanceToOppositeGoal, 4.0f}});
-    SetUnit(w0, b0, kChaseFreeBall, 0.0f, {{kClosestOfTeam, 0.5f}, {kBallFree, 0.5f}});
-    SetUnit(w0, b0, kChaseHeldBall, -0.5f, {{kClosestOfTeam, 0.5f}, {kBallFree, -0.5f}, {kHasBall, -0.5f}});
-    SetUnit(w0, b0, kHolderInReach, -0.5f, {{kBallInProximity, 0.5f}, {kBallFree, -0.5f}, {kHasBall, -0.5f}});
+    for (int f = 0; f < kFeatureCount; ++f) {
+        for (int half = 0; half < 2; ++half) {
+            const int unit = 2 * f + half;
+            for (auto [input, weight] : kFeatures[f].inputs)
+                w0[static_cast<std::size_t>(unit) * in + input] = weight;
+            b0[unit] = kFeatures[f].bias - static_cast<float>(half);
+        }
+    }
+    const float limit0 = std::sqrt(6.0f / static_cast<float>(in + kRandomUnits));
+    for (int unit = kFirstRandom1; unit < kFirstRandom1 + kRandomUnits; ++unit)
+        for (int input = 0; input < in; ++input)
+            w0[static_cast<std::size_t>(unit) * in + input] = uniform(limit0);
 
-    // The situation units pass through the second layer one to one (tanh of
-    // 1.5 x); the random units mix only among themselves.
-    std::vector<float> w1 = LayerWeights(uniform, hidden, hidden);
-    for (int row = 0; row < hidden; ++row)
-        for (int col = 0; col < kSituationCount; ++col)
-            w1[static_cast<std::size_t>(row) * hidden + col] = row == col ? 1.5f : 0.0f;
-    for (int row = 0; row < kSituationCount; ++row)
-        for (int col = kSituationCount; col < hidden; ++col) w1[static_cast<std::size_t>(row) * hidden + col] = 0.0f;
+    // Second layer: one unit per rule of this category, then random units
+    // that read only the random units of the first layer.
+    std::vector<float> w1(static_cast<std::size_t>(hidden) * hidden, 0.0f);
+    std::vector<float> b1(hidden, 0.0f);
+    std::vector<int> ruleUnit(rules.size(), -1);
+    int nextUnit = 0;
+    for (std::size_t r = 0; r < rules.size(); ++r) {
+        if (!(rules[r].categories & category)) continue;
+        const int unit = nextUnit++;
+        assert(unit < kFirstRandom2 && "more rules than second-layer units");
+        ruleUnit[r] = unit;
+        float* row = w1.data() + static_cast<std::size_t>(unit) * hidden;
+        float bias = -(static_cast<float>(rules[r].when.size()) - 0.5f);
+        for (const Literal& literal : rules[r].when) {
+            const float sign = literal.negated ? -1.0f : 1.0f;
+            if (literal.negated) bias += 1.0f;
+            for (int f : literal.features) {
+                row[2 * f] += sign;
+                row[2 * f + 1] -= sign;
+            }
+        }
+        for (int c = 0; c < hidden; ++c) row[c] *= kRuleGain;
+        b1[unit] = bias * kRuleGain;
+    }
+    const float limit1 = std::sqrt(6.0f / static_cast<float>(2 * kRandomUnits));
+    for (int unit = kFirstRandom2; unit < hidden; ++unit)
+        for (int c = kFirstRandom1; c < kFirstRandom1 + kRandomUnits; ++c)
+            w1[static_cast<std::size_t>(unit) * hidden + c] = uniform(limit1);
 
-    std::vector<float> w2 = LayerWeights(uniform, out, hidden);
+    // Output: base, category lift and jitter in the bias; each rule adds its
+    // lift times (tanh + 1) / 2, i.e. lift / 2 on the unit and lift / 2 in the bias.
     const auto favoured = PolicyModelWriter::FavouredActions(spec.category);
-    std::vector<float> b2(out);
+    std::vector<float> w2(static_cast<std::size_t>(out) * hidden, 0.0f);
+    std::vector<float> b2(out, 0.0f);
+    constexpr float scale = PolicyModelWriter::kOutputScale;
     for (int i = 0; i < out; ++i) {
-        const ActionRule& rule = kRules[i];
-        float* r = w2.data() + static_cast<std::size_t>(i) * hidden;
-        float l1 = 0.0f;
-        for (int c = kSituationCount; c < hidden; ++c) l1 += std::fabs(r[c]);
-        const float noiseScale = PolicyModelWriter::kNoiseL1 / l1;
-        for (int c = kSituationCount; c < hidden; ++c) r[c] *= noiseScale * PolicyModelWriter::kOutputScale;
-        for (int c = 0; c < kSituationCount; ++c) r[c] = rule.lift[c] * PolicyModelWriter::kOutputScale;
-        const bool isFavoured = std::find(favoured.begin(), favoured.end(), rule.name) != favoured.end();
-        b2[i] = (rule.base + (isFavoured ? PolicyModelWriter::kFavouredBias : 0.0f) +
+        const std::string_view name = kActionOrder[i];
+        const bool isFavoured = std::find(favoured.begin(), favoured.end(), name) != favoured.end();
+        b2[i] = (BaseScore(name) + (isFavoured ? PolicyModelWriter::kFavouredBias : 0.0f) +
                  uniform(PolicyModelWriter::kBiasJitter)) *
-                PolicyModelWriter::kOutputScale;
+                scale;
+        float* row = w2.data() + static_cast<std::size_t>(i) * hidden;
+        float l1 = 0.0f;
+        for (int c = kFirstRandom2; c < hidden; ++c) l1 += std::fabs(row[c] = uniform(1.0f));
+        for (int c = kFirstRandom2; c < hidden; ++c) row[c] *= PolicyModelWriter::kNoiseL1 / l1 * scale;
+    }
+    for (std::size_t r = 0; r < rules.size(); ++r) {
+        if (ruleUnit[r] < 0) continue;
+        for (auto [name, lift] : rules[r].lifts) {
+            const int i = ActionIndex(name);
+            assert(i >= 0 && "a rule names an unknown action");
+            w2[static_cast<std::size_t>(i) * hidden + ruleUnit[r]] += 0.5f * lift * scale;
+            b2[i] += 0.5f * lift * scale;
+        }
     }
 
     onnx::ModelProto model;
@@ -281,7 +460,7 @@ onnx::ModelProto BuildModel(const PolicySpec& spec) {
     AddInitializer(graph, "dense0.weight", {hidden, in}, w0);
     AddInitializer(graph, "dense0.bias", {hidden}, b0);
     AddInitializer(graph, "dense1.weight", {hidden, hidden}, w1);
-    AddInitializer(graph, "dense1.bias", {hidden}, std::vector<float>(hidden, 0.0f));
+    AddInitializer(graph, "dense1.bias", {hidden}, b1);
     AddInitializer(graph, "action.weight", {out, hidden}, w2);
     AddInitializer(graph, "action.bias", {out}, b2);
     AddNode(graph, "Gemm", {"obs_0", "dense0.weight", "dense0.bias"}, "dense0");

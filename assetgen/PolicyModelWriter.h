@@ -2,18 +2,19 @@
 // Writes the skill policies the game ships, as real ONNX files in the
 // packaged "Models" folder: one "<model id>.onnx" per policy. They stand in
 // for trained policies until real ones are published, so each must still
-// play football and its skill: a small MLP (186 -> 64 -> 64 -> 28; Gemm,
-// Relu, Gemm, Tanh, Gemm).
+// play football and its skill: a small MLP (186 -> 96 -> 96 -> 28; Gemm,
+// Relu, Gemm, Tanh, Gemm) that is a decision list written as weights.
 //
-// A few units of the first layer read the newest observation's situation
-// (holding the ball near or far from the attacked goal, nearest of the side
-// to a free or held ball, a holder within reach); the output layer lifts the
-// actions that fit each situation (shoot near the goal, dribble or pass far
-// from it, run for a free ball, chase and tackle a holder) and the category's
-// group of actions on top (attack shoots, dribbles and passes forward;
-// defence tackles, marks and clears; teamwork passes safe and supports). The
-// remaining units are random and only order actions of equal standing, so
-// two skills of one category still differ.
+// The first layer reads situation features off the newest observation
+// (holding the ball in or out of shooting range, pressed, the side's nearest
+// to the ball, whose ball it is, near the own goal or a side wall, a pass
+// coming, a super power ready); the second layer combines them into rules;
+// the output layer lifts the actions each rule ranks, with the category's
+// own choices where they differ (attack shoots, dribbles, passes forward and
+// stays up; defence tackles, marks, covers and clears; teamwork passes safe,
+// lobbed or banked and supports). Every policy-chosen action leads its
+// category's ranking in some situation. A few random units only order
+// actions of equal standing, so two skills of one category still differ.
 //
 // The weights come from a generator seeded with the model id, so a rebuild
 // writes the same bytes. Every score stays inside (-1, 1), so a consumer
@@ -38,13 +39,13 @@ struct PolicySpec {
 class PolicyModelWriter {
 public:
     static constexpr int kInputSize = 186;
-    static constexpr int kHiddenSize = 64;
+    static constexpr int kHiddenSize = 96;
     static constexpr int kOutputSize = 28;
 
-    static constexpr float kFavouredBias = 0.45f;  // lift of the category's group (before the scale)
-    static constexpr float kBiasJitter = 0.08f;    // per action and model, uniform +-
-    static constexpr float kNoiseL1 = 0.15f;       // bound on what the random units move a score
-    static constexpr float kOutputScale = 0.3f;    // keeps every score inside (-1, 1)
+    static constexpr float kFavouredBias = 0.2f;  // lift of the category's group (before the scale)
+    static constexpr float kBiasJitter = 0.03f;   // per action and model, uniform +-
+    static constexpr float kNoiseL1 = 0.04f;      // bound on what the random units move a score
+    static constexpr float kOutputScale = 0.5f;   // keeps every score inside (-1, 1)
 
     // The policy-chosen action names in policy output order: the ordinal
     // order of the action asset names (output i scores entry i).

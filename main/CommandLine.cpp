@@ -82,7 +82,8 @@ const std::vector<Option>& Options() {
          Text(&CommandLine::configs, "--configs")},
         {"--screenshot", nullptr, true,
          "  --screenshot F  save the last frame drawn to the PNG file F (with --frames; not with "
-         "--batchmode)\n",
+         "--batchmode);\n"
+         "                  the run steps 1/60 s a frame, so a seed and frame give one picture\n",
          [](CommandLine& cl, const std::string& v, std::string& error) {
              if (v.empty()) {
                  error = "--screenshot needs a file name, got an empty value";

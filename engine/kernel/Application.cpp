@@ -99,6 +99,8 @@ void Application::AdvanceClocks() {
     double unscaled;
     if (_settings.batchmode) {
         unscaled = _settings.frameDeltaTime;
+    } else if (_settings.steppedClock) {
+        unscaled = 1.0 / std::max(1.0, _settings.targetFrameRate);
     } else {
         const double now = s.sinceStartup.ElapsedSeconds();
         unscaled =
@@ -171,7 +173,7 @@ int Application::Run() {
     const auto period = std::chrono::duration<double>(1.0 / std::max(1.0, _settings.targetFrameRate));
     auto next = Clock::now();
     while (Frame()) {
-        if (_settings.batchmode) continue;  // headless runs never sleep
+        if (_settings.batchmode || _settings.steppedClock) continue;  // virtual clocks never sleep
         next += std::chrono::duration_cast<Clock::duration>(period);
         const auto now = Clock::now();
         if (next > now)

@@ -22,7 +22,8 @@
 // Batchmode: no window and no sleeping; the unscaled clock is virtual and
 // advances frameDeltaTime per frame (one fixed step by default), as fast as
 // the machine can, so a run with the same seed repeats exactly. Otherwise the
-// clocks follow real time and the loop sleeps to targetFrameRate.
+// clocks follow real time and the loop sleeps to targetFrameRate, unless
+// steppedClock asks for the batchmode clock with frames of 1 / targetFrameRate.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -59,6 +60,10 @@ struct ApplicationSettings {
     double frameDeltaTime = 0.0;             // batchmode frame length; 0 = fixedDeltaTime
     int maxFixedStepsPerFrame = 8;           // guard against a spiral of fixed steps
     double targetFrameRate = 60.0;           // real-time mode only
+    // A window run whose clocks advance 1 / targetFrameRate per frame instead
+    // of following real time, without sleeping: the same seed draws the same
+    // frame N (screenshot runs).
+    bool steppedClock = false;
     std::optional<std::int64_t> frameLimit;  // Run stops after this many frames
     int firstScene = 0;                      // loaded at start when registered; -1 = none
 };

@@ -131,13 +131,23 @@ uniform vec4 _WavePosition;
 uniform float _WaveDistance;
 uniform float _WaveWidth;
 uniform float _WaveFade;  // radius at which the ripple has faded out
+uniform float _GridStrength;  // opacity of the field's lines of latitude and longitude
+uniform float _GridSpacing;   // m between lines of latitude
+// 1 on a line of a grid of unit spacing, fading over about a pixel.
+float GridLine(float v) {
+    float d = abs(fract(v) - 0.5);
+    return smoothstep(0.5 - 1.5 * fwidth(v), 0.5, d);
+}
 void main() {
     float d = distance(vWorldPos, _WavePosition.xyz);
     float ring = exp(-pow((d - _WaveDistance) / max(_WaveWidth, 1e-3), 2.0)) *
                  clamp(1.0 - _WaveDistance / max(_WaveFade, 1e-3), 0.0, 1.0);
     float impact = clamp(1.0 - distance(vWorldPos, _ImpactPosition.xyz), 0.0, 1.0);
     float glow = ring + impact;
-    fragColor = vec4(_Color.rgb + vec3(glow), clamp(_Color.a + glow, 0.0, 1.0));
+    float spacing = max(_GridSpacing, 1e-3);
+    float grid = max(GridLine(vWorldPos.y / spacing),
+                     GridLine(atan(vWorldPos.z, vWorldPos.x) * 36.0 / 3.14159265)) * _GridStrength;
+    fragColor = vec4(_Color.rgb + vec3(glow + 0.5 * grid), clamp(_Color.a + glow + grid, 0.0, 1.0));
 }
 )";
 
@@ -190,6 +200,8 @@ const std::vector<std::pair<std::string, ShaderDefinition>>& Definitions() {
         dome.defaults["_WavePosition"] = glm::vec4(1000.0f);
         dome.defaults["_WaveWidth"] = glm::vec4(0.3f);
         dome.defaults["_WaveFade"] = glm::vec4(4.0f);
+        dome.defaults["_GridStrength"] = glm::vec4(0.0f);
+        dome.defaults["_GridSpacing"] = glm::vec4(1.5f);
         v.emplace_back("ForceField", dome);
         return v;
     }();

@@ -27,8 +27,10 @@ void ForceFieldVisuals::ShowImpactVFX(const glm::vec3& position, const glm::vec3
     if (_enableParticle && _vfxImpact) {
         const glm::vec3 forward = glm::length(normalDirection) > 1e-5f ? glm::normalize(normalDirection)
                                                                        : glm::vec3(0.0f, 0.0f, 1.0f);
-        Engine::Instantiate(_vfxImpact.Get(), position,
-                            glm::quatLookAtLH(forward, glm::vec3(0.0f, 1.0f, 0.0f)));
+        // The template waits inactive in the scene; its copy is the live effect.
+        Engine::GameObject* impact = Engine::Instantiate(
+            _vfxImpact.Get(), position, glm::quatLookAtLH(forward, glm::vec3(0.0f, 1.0f, 0.0f)));
+        if (impact) impact->SetActive(true);
     }
     _waveDistance = 0.0f;
     if (_mat) {

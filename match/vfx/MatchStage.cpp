@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/misc/AutoDestroyAfterSeconds.h"
+
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Time.h"
 #include "engine/render/Camera.h"
@@ -13,6 +15,7 @@
 #include "match/cameras/CameraDirector.h"
 #include "match/cameras/Camera_Abstract.h"
 #include "match/cameras/CamerasSystem.h"
+#include "match/cameras/TARNCameraArenaFraming.h"
 #include "match/cameras/TARNCameraHeightExt.h"
 #include "match/cameras/TimeControl.h"
 #include "match/events/GameEvents.h"
@@ -34,22 +37,30 @@ using TARN::Cameras::VirtualCamera;
 
 namespace {
 
-// The pitch of the arena template: goal to goal along x, across along z.
+// The arena template's geometry: the pitch box, the walls' inner faces (the
+// side walls 14 m from the goals' line, the end walls 20.5 m), the goal
+// mouths (6 m wide, 2.4 m high) and the goal boxes behind them (1.9 m deep).
 constexpr float kPitchLength = 46.8f;
 constexpr float kPitchWidth = 30.0f;
 constexpr float kDomeHeight = 12.5f;
-constexpr float kGoalX = 21.45f;
+constexpr float kSideWall = 14.0f;
+constexpr float kEndWall = 20.5f;
+constexpr float kGoalHalfWidth = 3.0f;
+constexpr float kGoalHeight = 2.4f;
+constexpr float kGoalDepth = 1.9f;
 
 struct CameraPlacement {
     const char* name;
     glm::vec3 offset;  // from the ball
 };
 
-// 0 the evaluation overview, 2 the default match camera, 4 its tall-screen stand-in.
+// 0 the evaluation camera, 2 the default match camera, 4 its tall-screen
+// stand-in. Each sits close enough that the figures read at 720 lines and
+// high enough to see over the duel; the framing extension keeps them inside.
 constexpr CameraPlacement kCameras[] = {
-    {"EvaluationCamera", {0.0f, 36.0f, -27.0f}}, {"GoalCamera", {-22.0f, 12.0f, 0.0f}},
-    {"MatchCamera", {0.0f, 16.0f, -22.0f}},      {"TopCamera", {0.0f, 38.0f, -4.0f}},
-    {"TallMatchCamera", {0.0f, 22.0f, -18.0f}},  {"StrategyCamera", {0.0f, 26.0f, -14.0f}},
+    {"EvaluationCamera", {0.0f, 11.0f, -14.0f}}, {"GoalCamera", {-14.0f, 9.0f, 0.0f}},
+    {"MatchCamera", {0.0f, 9.5f, -13.0f}},       {"TopCamera", {0.0f, 11.5f, -5.0f}},
+    {"TallMatchCamera", {0.0f, 11.5f, -11.0f}},  {"StrategyCamera", {0.0f, 11.5f, -8.0f}},
 };
 
 Engine::GameObject* MakeVirtualCamera(Engine::Transform* parent, const char* name, const glm::vec3& offset) {
@@ -62,20 +73,99 @@ Engine::GameObject* MakeVirtualCamera(Engine::Transform* parent, const char* nam
 
 void BuildPitch(Engine::Transform* root) {
     const auto white = Colored({0.95f, 0.95f, 0.95f, 1.0f});
+    // The surround first, a little lower, so no two faces share a plane.
+    Part(root, "Ground", Cube(), Colored({0.15f, 0.17f, 0.21f, 1.0f}), {0, -0.25f, 0},
+         {170.0f, 0.2f, 130.0f});
     Part(root, "Pitch", Cube(), Colored({0.18f, 0.55f, 0.22f, 1.0f}), {0, -0.05f, 0},
          {kPitchLength, 0.1f, kPitchWidth});
-    Part(root, "HalfwayLine", Cube(), white, {0, 0.01f, 0}, {0.15f, 0.02f, kPitchWidth});
-    Part(root, "CentreSpot", Disk(), white, {0, 0.015f, 0}, {0.6f, 1.0f, 0.6f});
+    Part(root, "HalfwayLine", Cube(), white, {0, 0.01f, 0}, {0.15f, 0.02f, 2 * kSideWall});
+    Part(root, "CentreSpot", Disk(), white, {0, 0.025f, 0}, {0.6f, 1.0f, 0.6f});
     for (float side : {-1.0f, 1.0f}) {
-        Part(root, "SideLine", Cube(), white, {0, 0.01f, side * (kPitchWidth / 2 - 0.5f)},
-             {kPitchLength - 1.0f, 0.02f, 0.15f});
-        Part(root, "GoalLine", Cube(), white, {side * (kPitchLength / 2 - 0.5f), 0.01f, 0},
-             {0.15f, 0.02f, kPitchWidth - 1.0f});
-        // The goal frame: two posts and a bar.
-        for (float post : {-1.0f, 1.0f})
-            Part(root, "Post", Cube(), white, {side * kGoalX, 1.2f, post * 3.0f}, {0.25f, 2.4f, 0.25f});
-        Part(root, "Bar", Cube(), white, {side * kGoalX, 2.4f, 0}, {0.25f, 0.25f, 6.25f});
+        Part(root, "SideLine", Cube(), white, {0, 0.01f, side * (kSideWall - 0.4f)},
+             {2 * kEndWall - 0.8f, 0.02f, 0.15f});
+        Part(root, "GoalLine", Cube(), white, {side * (kEndWall - 0.4f), 0.01f, 0},
+             {0.15f, 0.02f, 2 * kSideWall - 0.8f});
     }
+}
+
+// Boards along the walls and stands behind them on all four sides: whatever
+// a camera inside the arena looks at beyond the pitch is the stadium.
+void BuildStadium(Engine::Transform* root) {
+    const auto boards = Colored({0.82f, 0.84f, 0.9f, 1.0f});
+    for (float side : {-1.0f, 1.0f}) {
+        Part(root, "SideBoard", Cube(), boards, {0, 0.5f, side * (kSideWall + 0.5f)},
+             {2 * kEndWall + 2.0f, 1.0f, 1.0f});
+        for (float half : {-1.0f, 1.0f}) {
+            const float length = kSideWall - kGoalHalfWidth;
+            Part(root, "EndBoard", Cube(), boards,
+                 {side * (kEndWall + 0.5f), 0.5f, half * (kGoalHalfWidth + length / 2)},
+                 {1.0f, 1.0f, length});
+        }
+    }
+    const Engine::Color tierColours[2] = {{0.24f, 0.27f, 0.38f, 1.0f}, {0.33f, 0.36f, 0.5f, 1.0f}};
+    constexpr int kTiers = 6;
+    constexpr float kDepth = 2.6f, kRise = 2.4f;
+    for (int tier = 0; tier < kTiers; ++tier) {
+        const auto colour = Colored(tierColours[tier % 2]);
+        const float height = 1.6f + kRise * static_cast<float>(tier);
+        const float offset = kDepth * static_cast<float>(tier) + kDepth / 2;
+        for (float side : {-1.0f, 1.0f}) {
+            Part(root, "SideStand", Cube(), colour, {0, height / 2, side * (kPitchWidth / 2 + 0.2f + offset)},
+                 {kPitchLength + 2 * kDepth * kTiers, height, kDepth});
+            Part(root, "EndStand", Cube(), colour, {side * (kPitchLength / 2 + 0.2f + offset), height / 2, 0},
+                 {kDepth, height, kPitchWidth});
+        }
+    }
+}
+
+// The goals: posts and bar on the goal line, a frame at the back of the box
+// and the net on its back, sides and roof.
+void BuildGoals(Engine::Transform* root) {
+    const auto white = Colored({0.97f, 0.97f, 0.97f, 1.0f});
+    const auto net = NetMaterial(12);
+    constexpr float kPost = 0.16f;
+    for (float side : {-1.0f, 1.0f}) {
+        const float front = side * kEndWall, back = side * (kEndWall + kGoalDepth),
+                    middle = (front + back) / 2;
+        for (float post : {-1.0f, 1.0f}) {
+            Part(root, "Post", Cube(), white, {front, kGoalHeight / 2, post * kGoalHalfWidth},
+                 {kPost, kGoalHeight, kPost});
+            Part(root, "BackPost", Cube(), white, {back, kGoalHeight / 2, post * kGoalHalfWidth},
+                 {0.08f, kGoalHeight, 0.08f});
+            Part(root, "SideNet", Cube(), net, {middle, kGoalHeight / 2, post * kGoalHalfWidth},
+                 {kGoalDepth, kGoalHeight, 0.02f});
+        }
+        Part(root, "Bar", Cube(), white, {front, kGoalHeight, 0}, {kPost, kPost, 2 * kGoalHalfWidth + kPost});
+        Part(root, "BackNet", Cube(), net, {back, kGoalHeight / 2, 0},
+             {0.02f, kGoalHeight, 2 * kGoalHalfWidth});
+        Part(root, "RoofNet", Cube(), net, {middle, kGoalHeight, 0}, {kGoalDepth, 0.02f, 2 * kGoalHalfWidth});
+    }
+}
+
+// The force field: a dome over the walls and goals, and the burst an impact
+// on it shows (its copies remove themselves).
+void BuildDome(Engine::Transform* root) {
+    auto field = std::make_shared<Engine::Material>("ForceField");
+    field->SetColor("_Color", {0.35f, 0.65f, 1.0f, 0.14f});
+    field->SetFloat("_GridStrength", 0.3f);
+    field->SetFloat("_GridSpacing", 1.5f);
+    Engine::GameObject* dome =
+        Part(root, "ForceField", DomeShell(kEndWall + kGoalDepth + 0.6f, kSideWall + 1.2f, kDomeHeight),
+             field, glm::vec3(0.0f), glm::vec3(1.0f));
+    auto* visuals = dome->AddComponent<ForceFieldVisuals>();
+    Engine::GameObject* impact = Engine::GameObject::Create("DomeImpact", root);
+    impact->SetActive(false);
+    auto* burst = impact->AddComponent<Engine::ParticleSystem>();
+    burst->looping = false;
+    burst->duration = 0.15f;
+    burst->emissionRate = 200.0f;
+    burst->startSpeed = 4.0f;
+    burst->startLifetime = 0.6f;
+    burst->startSize = 0.25f;
+    burst->shapeRadius = 0.3f;
+    burst->startColor = {0.55f, 0.85f, 1.0f, 0.9f};
+    impact->AddComponent<TARN::Scripts::Misc::AutoDestroyAfterSeconds>()->lifeTime = 1.5f;
+    visuals->_vfxImpact = impact;
 }
 
 }  // namespace
@@ -98,9 +188,9 @@ MatchStage* MatchStage::Build(TARN::Game::TARNGame& game) {
     sun->AddComponent<Engine::Light>()->intensity = 1.1f;
 
     BuildPitch(t);
-    Engine::GameObject* dome = Part(t, "ForceField", Cube(), std::make_shared<Engine::Material>("ForceField"),
-                                    {0, kDomeHeight / 2, 0}, {kPitchLength, kDomeHeight, kPitchWidth});
-    dome->AddComponent<ForceFieldVisuals>();
+    BuildStadium(t);
+    BuildGoals(t);
+    BuildDome(t);
 
     if (TARN::BallLogic::Ball* ball = game.ball()) {
         Part(ball->GetTransform(), "BallSkin", Sphere(), Colored({1.0f, 0.95f, 0.3f, 1.0f}), glm::vec3(0.0f),
@@ -153,6 +243,10 @@ MatchStage* MatchStage::Build(TARN::Game::TARNGame& game) {
     main->SetTag("MainCamera");
     auto* camera = main->AddComponent<Engine::Camera>();
     camera->fieldOfView = 45.0f;
+    // Everything drawn lies within 100 m; a tight depth range keeps the
+    // lines and rings on the pitch from flickering through it.
+    camera->nearClipPlane = 0.5f;
+    camera->farClipPlane = 150.0f;
     camera->backgroundColor = {0.05f, 0.07f, 0.12f, 1.0f};
     auto* director = main->AddComponent<TARN::Cameras::CameraDirector>();
     Engine::GameObject* systemObject = Engine::GameObject::Create("Cameras", t);
@@ -166,13 +260,17 @@ MatchStage* MatchStage::Build(TARN::Game::TARNGame& game) {
     auto* heightExt = system->cameras[2]->GetGameObject()->AddComponent<TARN::Cameras::TARNCameraHeightExt>();
     heightExt->axisMultipliers = {0.0f, 0.4f, 0.3f};
     heightExt->maxExtents = {0.0f, 5.0f, 4.0f};
+    // Last on every camera, so the arena's box holds over the other extensions.
+    for (const auto& selectable : system->cameras)
+        selectable->GetGameObject()->AddComponent<TARN::Cameras::TARNCameraArenaFraming>();
     Engine::GameObject* kickOff = Engine::GameObject::Create("KickOffCamera", systemObject->GetTransform());
     kickOff->SetActive(false);
     Engine::GameObject* centre = Engine::GameObject::Create("KickOffTarget", t);
     auto* kickOffCamera = kickOff->AddComponent<VirtualCamera>();
-    kickOffCamera->followOffset = {0.0f, 14.0f, -20.0f};
+    kickOffCamera->followOffset = {0.0f, 11.0f, -13.0f};
     kickOffCamera->follow = centre->GetTransform();
     kickOffCamera->lookAt = centre->GetTransform();
+    kickOff->AddComponent<TARN::Cameras::TARNCameraArenaFraming>()->frameTheBall = false;
     system->_kickOffCamera = kickOff;
     systemObject->AddComponent<TARN::Cameras::TimeControl>();
     system->GoToCamera(QEL::AI::Game::CurrentGameMode() == QEL::AI::Game::GameMode::Gameplay

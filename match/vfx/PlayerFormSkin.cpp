@@ -61,7 +61,7 @@ void PlayerFormSkin::Initialize(QEL::AI::Teams::TeamID teamID, TARN::Player::Pla
         Engine::Color ring = color;
         ring.a = 1.0f;
         _playerMarkerRing =
-            Part(t, "MarkerRing", Disk(), Colored(ring, "Unlit"), {0, 0.02f, 0}, {1.9f, 1.0f, 1.9f});
+            Part(t, "MarkerRing", Disk(), Colored(ring, "Unlit"), {0, 0.04f, 0}, {1.9f, 1.0f, 1.9f});
     }
     if (!_selectionHighlight)
         _selectionHighlight = Part(t, "Selection", Disk(), Colored({1, 1, 0.3f, 1}, "Unlit"), {0, 0.03f, 0},

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Time.h"
+#include "engine/kernel/World.h"
 #include "match/cameras/CameraDirector.h"
 #include "match/cameras/CamerasSystem.h"
+#include "match/cameras/TARNCameraArenaFraming.h"
 #include "match/cameras/TARNCameraHeightExt.h"
 #include "match/cameras/TimeControl.h"
 #include "match/cameras/VirtualCamera.h"
@@ -20,6 +23,7 @@ using TARN::Cameras::CameraDirector;
 using TARN::Cameras::CamerasSystem;
 using TARN::Cameras::CameraStage;
 using TARN::Cameras::CameraState;
+using TARN::Cameras::TARNCameraArenaFraming;
 using TARN::Cameras::TARNCameraHeightExt;
 using TARN::Cameras::TimeControl;
 using TARN::Cameras::VirtualCamera;
@@ -189,6 +193,52 @@ TEST_F(CamerasTest, TimeControlScalesGameTime) {
     EXPECT_DOUBLE_EQ(Engine::Time::timeScale(), 3.0);
     time->ToggleFastForward();
     EXPECT_DOUBLE_EQ(Engine::Time::timeScale(), 1.0);
+}
+
+// Wherever the ball goes, even out of the arena, the framed camera stays in
+// the arena's box and looks down steeply enough that its picture (45 degrees
+// high) ends below the horizon, at a point kept ahead of it; by the near wall
+// it has swung round to look along that wall.
+TEST_F(CamerasTest, ArenaFramingKeepsTheCameraInsideLookingDown) {
+    struct Case {
+        const char* where;
+        glm::vec3 ball;
+        bool alongTheWall;  // looking along x rather than z
+    };
+    const Case cases[] = {
+        {"centre", {0, 0, 0}, false},
+        {"far wall", {-5, 0, 13.5f}, false},
+        {"near wall", {8, 0, -13.5f}, true},
+        {"west end", {-20, 0, 2}, false},
+        {"near corner", {-19, 0, -13}, true},
+        {"far corner", {19, 0, 13}, false},
+        {"out past the end", {40, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        Engine::GameObject* ballObject = Engine::GameObject::Create("Ball");
+        ballObject->GetTransform()->SetPosition(c.ball);
+        VirtualCamera* camera = MakeVirtualCamera("Framed", glm::vec3(0.0f));
+        camera->followOffset = {0.0f, 11.0f, -14.0f};
+        camera->follow = ballObject->GetTransform();
+        auto* framing = camera->GetGameObject()->AddComponent<TARNCameraArenaFraming>();
+        for (int i = 0; i < 240; ++i) camera->UpdateState(1.0f / 60.0f);  // the smoothing settles
+
+        const CameraState& state = camera->State();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_GE(state.rawPosition[axis], framing->boundsMin[axis] - 1e-4f) << "axis " << axis;
+            EXPECT_LE(state.rawPosition[axis], framing->boundsMax[axis] + 1e-4f) << "axis " << axis;
+        }
+        const glm::vec3 forward = state.rawOrientation * glm::vec3(0.0f, 0.0f, 1.0f);
+        const float down = glm::degrees(std::asin(-forward.y));
+        EXPECT_GT(down, 22.5f + 2.0f) << "the top of the picture would see the horizon";
+        const float ahead =
+            std::hypot(forward.x, forward.z) * state.rawPosition.y / std::max(-forward.y, 1e-3f);
+        EXPECT_GE(ahead, framing->minGroundDistance - 1e-3f);
+        EXPECT_EQ(std::fabs(forward.x) > std::fabs(forward.z), c.alongTheWall);
+        Engine::DestroyImmediate(camera->GetGameObject());
+        Engine::DestroyImmediate(ballObject);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,7 +89,14 @@ TEST_F(PackagedSettings, EachFileLoadsAsTheClassItNames) {
     EXPECT_NE(Configs::Get<ConfigTraining>(), nullptr);
 }
 
-TEST_F(PackagedSettings, GameplayFileGivesEveryFieldItsDefaultForAllFourLevels) {
+// The packaged file holds the record's defaults, but for the running speeds:
+// pawns run at 2.5-4.5 m/s and slow to 60-100% of that with the ball, so a
+// chaser can catch a dribbler and the ball rarely lies far from everyone.
+TEST_F(PackagedSettings, GameplayFileGivesEveryFieldItsDefaultOrTuningForAllFourLevels) {
+    const std::map<std::string, Engine::Json> tuned{
+        {"runSpeedMinMax", {{"min", 2.5f}, {"max", 4.5f}}},
+        {"carryBallSpeedMinMax", {{"min", 0.6f}, {"max", 1.0f}}},
+    };
     Configs::LoadFromFile<GameplaySettings>(GameplaySettings::FILE_NAME);
     const Engine::Json loaded = Configs::Get<GameplaySettings>()->ToJson();
     const Engine::Json defaults = GameplaySettings().ToJson();
@@ -102,7 +110,9 @@ TEST_F(PackagedSettings, GameplayFileGivesEveryFieldItsDefaultForAllFourLevels) 
         if (value.is_object() && value.contains("levels")) {
             // Same value at every level, one entry per skill level 1 to 4.
             ASSERT_EQ(loaded[key]["levels"].size(), 4u);
-            for (const auto& level : loaded[key]["levels"]) EXPECT_EQ(level, value["levels"][0]);
+            const auto found = tuned.find(key);
+            const Engine::Json& expected = found == tuned.end() ? value["levels"][0] : found->second;
+            for (const auto& level : loaded[key]["levels"]) EXPECT_EQ(level, expected);
         } else {
             EXPECT_EQ(loaded[key], value);
         }

@@ -115,13 +115,14 @@ Observation Situation(std::initializer_list<std::pair<int, float>> values) {
     for (auto [slot, value] : values) o[newest + slot] = value;
     return o;
 }
-// Slots: 1 distance to the attacked goal / N, 13 nearest of its side to the
-// ball, 18 ball within reach, 25 nobody holds the ball, 28 holds it.
+// Slots: 1 distance to the attacked goal / N, 18 ball within reach, 23 how
+// much farther from the ball than the side's nearest (0: the nearest), 28
+// holds it. Every distance not named is 0: opponents and teammates close.
 const Observation kHoldingNearGoal = Situation({{28, 1.0f}, {1, 0.1f}});
 const Observation kHoldingFarFromGoal = Situation({{28, 1.0f}, {1, 0.8f}});
-const Observation kNearestToFreeBall = Situation({{13, 1.0f}, {25, 1.0f}, {1, 0.5f}});
+const Observation kNearestToFreeBall = Situation({{25, 1.0f}, {1, 0.5f}, {0, 0.5f}});
 const Observation kHolderWithinReach = Situation({{18, 1.0f}, {1, 0.5f}});
-const Observation kNothingToChase = Situation({{1, 0.5f}});
+const Observation kNothingToChase = Situation({{1, 0.5f}, {23, 0.5f}});
 
 // The best-ranked of `names`.
 std::string BestOf(const Scores& scores, const std::set<std::string>& names) {
@@ -145,6 +146,13 @@ const std::set<std::string> kWithTheBall{"FormAction_ClearBall",
                                          "FormAction_Shoot",
                                          "FormAction_SuperShot",
                                          "FormAction_SuperTeleport"};
+// Every action but the two that need an opponent holding the ball.
+const std::set<std::string> kWithoutAHolder = [] {
+    std::set<std::string> names(kOutputOrder.begin(), kOutputOrder.end());
+    names.erase("FormAction_Tackle");
+    names.erase("FormAction_ChasePlayerWithBall");
+    return names;
+}();
 const std::set<std::string> kShots{"FormAction_Shoot", "FormAction_SuperShot", "FormAction_RicochetShot"};
 
 TEST_F(ShippedPolicies, EveryOfflineSkillLoadsInGameplayAndTrainingAndPlaysTheSituation) {
@@ -167,8 +175,10 @@ TEST_F(ShippedPolicies, EveryOfflineSkillLoadsInGameplayAndTrainingAndPlaysTheSi
         // With the ball: shoot within range, never from afar.
         EXPECT_TRUE(kShots.count(BestOf(Decide(gameplay, kHoldingNearGoal), kWithTheBall)));
         EXPECT_FALSE(kShots.count(BestOf(Decide(gameplay, kHoldingFarFromGoal), kWithTheBall)));
-        // Without it: run for a free ball, go for a holder within reach.
-        EXPECT_EQ(Ranking(Decide(gameplay, kNearestToFreeBall)).front(), "FormAction_MoveToPredictedBall");
+        // Without it: run for a free ball (the tackle and the chase refuse
+        // one), go for a holder within reach.
+        EXPECT_EQ(BestOf(Decide(gameplay, kNearestToFreeBall), kWithoutAHolder),
+                  "FormAction_MoveToPredictedBall");
         const std::string challenge = Ranking(Decide(gameplay, kHolderWithinReach)).front();
         EXPECT_TRUE(challenge == "FormAction_Tackle" || challenge == "FormAction_SuperSize") << challenge;
         // Otherwise the skill's own way of playing leads.
@@ -186,6 +196,117 @@ TEST_F(ShippedPolicies, EachCategoryPlaysTheBallItsOwnWay) {
             BestOf(Decide(DataUtils::GetModel(skill.id, true), kHoldingFarFromGoal), kWithTheBall);
         EXPECT_TRUE(kCategoryGroups.at(skill.category).count(best)) << best;
     }
+}
+
+// A mid-pitch moment with the given slots changed: 26 m from the own goal,
+// 26 m from the attacked one, everyone 16 m away, the ball in the attacked
+// half, no super power ready, this pawn not its side's nearest to the ball.
+Observation MidPitch(std::initializer_list<std::pair<int, float>> values) {
+    constexpr int newest = Engine::ML::PolicyModel::kInputSize - 62;
+    Observation o = Situation({{0, 0.5f},
+                               {1, 0.5f},
+                               {2, 0.5f},
+                               {3, 0.3f},
+                               {4, 0.3f},
+                               {5, 0.3f},
+                               {6, 0.3f},
+                               {7, 0.3f},
+                               {8, 0.3f},
+                               {9, 0.3f},
+                               {10, 0.3f},
+                               {23, 0.5f},
+                               {24, 0.5f},
+                               {29, 1.0f},
+                               {31, 0.1f}});
+    for (auto [slot, value] : values) o[newest + slot] = value;
+    return o;
+}
+
+// Each policy-chosen action leads the ranking of its category's policies in
+// some situation, among the actions whose conditions let them run there, so
+// the whole catalogue appears in play. An empty cell: that category is not
+// pinned there.
+TEST_F(ShippedPolicies, EveryActionLeadsItsCategoryInSomeSituation) {
+    const std::set<std::string> withBall = kWithTheBall;
+    std::set<std::string> withoutBall(kOutputOrder.begin(), kOutputOrder.end());
+    for (const auto& name : kWithTheBall) withoutBall.erase(name);
+    auto without = [](std::set<std::string> names, std::initializer_list<const char*> refused) {
+        for (const char* name : refused) names.erase(name);
+        return names;
+    };
+    // Conditions: marking and covering refuse a ball the own side holds,
+    // tackle and chase want an opponent on it.
+    const auto teammateHolds = without(withoutBall, {"FormAction_Tackle", "FormAction_ChasePlayerWithBall",
+                                                     "FormAction_MoveDefensive", "FormAction_MoveCoverGoal"});
+    const auto opponentHolds = withoutBall;
+    const auto freeBall = without(withoutBall, {"FormAction_Tackle", "FormAction_ChasePlayerWithBall"});
+    struct Case {
+        const char* what;
+        Observation observation;
+        std::set<std::string> runnable;
+        const char *attack, *defence, *teamwork;
+    };
+    const Case cases[] = {
+        {"holding in range", MidPitch({{28, 1}, {1, 0.2f}, {2, 0.2f}, {10, 0}}), withBall, "FormAction_Shoot",
+         "FormAction_Shoot", "FormAction_Shoot"},
+        {"holding in range, power ready", MidPitch({{28, 1}, {1, 0.2f}, {2, 0.2f}, {10, 0}, {29, 0}}),
+         withBall, "FormAction_SuperShot", "", ""},
+        {"holding in range by a side wall", MidPitch({{28, 1}, {1, 0.25f}, {2, 0.22f}, {10, 0}, {22, 0.4f}}),
+         withBall, "FormAction_RicochetShot", "FormAction_Shoot", "FormAction_RicochetShot"},
+        {"pressed in the attacked half", MidPitch({{28, 1}, {10, 0}, {3, 0.03f}}), withBall,
+         "FormAction_PassToOffensiveOpen", "FormAction_PassToSafest", "FormAction_PassToSafest"},
+        {"pressed in the own half", MidPitch({{28, 1}, {10, 0}, {3, 0.03f}, {31, -0.2f}}), withBall,
+         "FormAction_PassToOffensive", "", ""},
+        {"pressed by a wall, attacked half", MidPitch({{28, 1}, {10, 0}, {3, 0.03f}, {22, -0.4f}}), withBall,
+         "FormAction_PassToOffensiveRicochet", "", "FormAction_PassToOffensiveOpenRicochet"},
+        {"pressed by a wall, own half", MidPitch({{28, 1}, {10, 0}, {3, 0.03f}, {22, 0.4f}, {31, -0.2f}}),
+         withBall, "", "", "FormAction_PassToSafestRicochet"},
+        {"pressed near the own goal", MidPitch({{28, 1}, {10, 0}, {3, 0.03f}, {0, 0.15f}, {31, -0.3f}}),
+         withBall, "", "FormAction_ClearBall", "FormAction_PassToOffensiveOverhead"},
+        {"pressed beside a teammate", MidPitch({{28, 1}, {10, 0}, {3, 0.03f}, {7, 0.03f}}), withBall, "", "",
+         "FormAction_PassToClosest"},
+        {"holding, free", MidPitch({{28, 1}, {10, 0}}), withBall, "FormAction_MoveWithBall",
+         "FormAction_MoveWithBall", "FormAction_MoveWithBall"},
+        {"holding, free, power ready", MidPitch({{28, 1}, {10, 0}, {29, 0}}), withBall,
+         "FormAction_SuperTeleport", "", ""},
+        {"holding, free, near the own goal", MidPitch({{28, 1}, {10, 0}, {0, 0.15f}, {31, -0.3f}}), withBall,
+         "", "", "FormAction_PassToOffensiveOpenOverhead"},
+        {"nearest, holder within reach", MidPitch({{23, 0}, {10, 0.05f}, {18, 1}}), opponentHolds,
+         "FormAction_Tackle", "FormAction_Tackle", "FormAction_Tackle"},
+        {"nearest, holder out of reach", MidPitch({{23, 0}}), without(opponentHolds, {"FormAction_Tackle"}),
+         "FormAction_ChasePlayerWithBall", "FormAction_ChasePlayerWithBall",
+         "FormAction_ChasePlayerWithBall"},
+        {"nearest to a free ball", MidPitch({{23, 0}}), freeBall, "FormAction_MoveToPredictedBall",
+         "FormAction_MoveToPredictedBall", "FormAction_MoveToPredictedBall"},
+        {"nearest, near the own goal, power ready",
+         MidPitch({{23, 0}, {10, 0.05f}, {0, 0.15f}, {31, -0.3f}, {29, 0}}), opponentHolds, "",
+         "FormAction_SuperSize", ""},
+        {"nearest, a pass coming close", MidPitch({{23, 0}, {10, 0.05f}, {20, 1}}), freeBall, "", "",
+         "FormAction_StandStill"},
+        {"a teammate holds the ball", MidPitch({{23, 0.9f}, {24, 0.5f}}), teammateHolds,
+         "FormAction_MoveOffensiveArea", "FormAction_MoveToDefensiveArea",
+         "FormAction_MoveToOpenSpaceNearby"},
+        {"an opponent holds the ball", MidPitch({{23, 0.3f}, {24, 0.9f}}), opponentHolds,
+         "FormAction_MoveOffensive", "FormAction_MoveDefensive", "FormAction_MoveCentralArea"},
+        {"an opponent holds it, near the own goal",
+         MidPitch({{23, 0.3f}, {24, 0.9f}, {0, 0.15f}, {31, -0.3f}}), opponentHolds, "",
+         "FormAction_MoveCoverGoal", ""},
+        {"a free ball, beside a teammate", MidPitch({{7, 0.03f}}), freeBall, "", "", "FormAction_Debunch"},
+    };
+    std::set<std::string> led;
+    for (const auto& skill : CatalogueSkills()) {
+        const auto model = DataUtils::GetModel(skill.id, true);
+        for (const Case& c : cases) {
+            const char* expected = skill.category == "OFFENSE"   ? c.attack
+                                   : skill.category == "DEFENSE" ? c.defence
+                                                                 : c.teamwork;
+            if (!*expected) continue;
+            const std::string best = BestOf(Decide(model, c.observation), c.runnable);
+            EXPECT_EQ(best, expected) << skill.id << ": " << c.what;
+            led.insert(best);
+        }
+    }
+    EXPECT_EQ(led.size(), kOutputOrder.size()) << "an action leads no situation";
 }
 
 TEST_F(ShippedPolicies, ScoresFollowTheObservationAndDifferBetweenSkillsOfOneCategory) {

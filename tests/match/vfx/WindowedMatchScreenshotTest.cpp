@@ -13,11 +13,12 @@
 namespace {
 
 // A watched evaluation match: the real tarn binary opens a window (under
-// Xvfb in the test run), plays two seconds and saves its last frame. The
+// Xvfb in the test run), plays to the kick-off and saves that frame, when
+// the camera frames the centre and both sides stand in their halves. The
 // picture is judged by simple measures: the pitch's green, both sides'
-// colours with team A left of team B at the start, the yellow ball, the
-// bluish dome over the dark background, and the figures on the marker rings
-// dressed in their side's kit.
+// colours with team A left of team B, the yellow ball, the bluish dome over
+// the stands, and the figures on the marker rings dressed in their side's
+// kit. A second run of the same seed and frame must draw the same picture.
 struct PixelCounts {
     int green = 0, blue = 0, red = 0, yellow = 0;
     double blueX = 0, redX = 0;  // mean column
@@ -48,6 +49,7 @@ struct MatchShot {
     std::string skip;     // why the run cannot be made here
     std::string failure;  // the command when the run failed
     Engine::CapturedImage image;
+    Engine::CapturedImage again;  // a second run of the same seed and frame
 };
 
 const MatchShot& Shot() {
@@ -68,15 +70,17 @@ const MatchShot& Shot() {
             return s;
         }
         TestSupport::TempFolder folder;
-        const std::filesystem::path png = folder.Path() / "match.png";
-        const std::string command = tarn.string() + " --evaluation --seed 7 --frames 120 --output " +
-                                    folder.Path().string() + " --screenshot " + png.string() + " > " +
-                                    (folder.Path() / "run.log").string() + " 2>&1";
-        if (std::system(command.c_str()) != 0) {
-            s.failure = command;
-            return s;
+        for (int run = 0; run < 2; ++run) {
+            const std::filesystem::path png = folder.Path() / ("match" + std::to_string(run) + ".png");
+            const std::string command = tarn.string() + " --evaluation --seed 7 --frames 30 --output " +
+                                        (folder.Path() / std::to_string(run)).string() + " --screenshot " +
+                                        png.string() + " > " + (folder.Path() / "run.log").string() + " 2>&1";
+            if (std::system(command.c_str()) != 0) {
+                s.failure = command;
+                return s;
+            }
+            (run == 0 ? s.image : s.again) = Engine::ScreenCapture::ReadPNG(png.string());
         }
-        s.image = Engine::ScreenCapture::ReadPNG(png.string());
         return s;
     }();
     return shot;
@@ -99,9 +103,18 @@ TEST(WindowedMatchScreenshotTest, AMatchInPlayShowsPitchTeamsBallAndDome) {
     EXPECT_GT(c.red, 200);            // team B's
     EXPECT_GT(c.yellow, 4);           // the ball
     EXPECT_LT(c.blueX, c.redX);       // each side in its own half
-    // The dome's tint over the background at the top corners of the picture.
-    const Engine::Color corner = image.At(image.width / 2, 4);
-    EXPECT_GT(corner.b, corner.r);
+    // The dome's tint over the stands at the top of the picture.
+    const Engine::Color top = image.At(image.width / 2, 4);
+    EXPECT_GT(top.b, top.r);
+}
+
+// A screenshot run steps a fixed frame time, so a person filing a bug and
+// the tests get the same picture for the same seed and frame.
+TEST(WindowedMatchScreenshotTest, TwoRunsOfOneSeedAndFrameDrawTheSamePicture) {
+    REQUIRE_SHOT();
+    ASSERT_EQ(shot.again.width, image.width);
+    ASSERT_EQ(shot.again.height, image.height);
+    EXPECT_TRUE(shot.again.rgba == image.rgba);
 }
 
 // The figures, measured above each marker ring. A ring is drawn unlit, so all
@@ -115,10 +128,10 @@ bool Reddish(const Engine::Color& p) {
     return p.r > p.g + 0.3f && p.r > p.b + 0.3f;
 }
 // The kits' white (secondary colour, stripes), which no plain figure has.
-// The dome's bluish tint lifts a white's blue well above its red; skin, even
-// lit to its brightest, is warmer.
+// A white is as blue as it is red or bluer; skin, even lit to its brightest,
+// is warmer.
 bool KitWhite(const Engine::Color& p) {
-    return p.r > 0.6f && p.g > 0.6f && p.b > p.r + 0.09f;
+    return p.r > 0.6f && p.g > 0.6f && p.b > 0.6f && p.b >= p.r - 0.02f;
 }
 
 struct Figure {
