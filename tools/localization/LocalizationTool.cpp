@@ -195,8 +195,13 @@ int Download(Options& options, TARNStylesFiles& styles, std::ostream& out, std::
     Engine::Net::HttpClient client;
     Localizely::LocalizelyApiManager api(client, *url);
     api.SetAPIKey(*token);
+    // The answer lands next to the file and replaces it only once it reads
+    // as a translation file, so neither a broken transfer nor a broken
+    // answer costs the previous download.
+    std::filesystem::path incoming = *file;
+    incoming += ".incoming";
     bool finished = false, ok = false;
-    api.Download(*project, Join(importer.GetImportLanguageCodes()), *file,
+    api.Download(*project, Join(importer.GetImportLanguageCodes()), incoming,
                  [&](const std::string&) { finished = ok = true; },
                  [&](std::int64_t status, const std::string& text) {
                      err << "Download failed (" << status << "): " << text << "\n";
@@ -207,8 +212,13 @@ int Download(Options& options, TARNStylesFiles& styles, std::ostream& out, std::
 
     std::string text, error;
     std::vector<LocalizedTerm> terms;
-    if (!ReadWholeFile(*file, text, error) || !Localizely::ReadTranslationFile(text, terms, error)) {
-        err << error << "\n";
+    const bool readable =
+        ReadWholeFile(incoming, text, error) && Localizely::ReadTranslationFile(text, terms, error);
+    std::error_code ec;
+    if (readable) std::filesystem::rename(incoming, *file, ec);
+    if (!readable || ec) {
+        std::filesystem::remove(incoming, ec);
+        err << "Download unusable: " << (readable ? ec.message() : error) << "\n";
         return 1;
     }
     importer.Import(terms);
