@@ -125,6 +125,8 @@ void LoopbackServer::State::Dispatch(const httplib::Request& request, httplib::R
         recorded.headers.emplace_back(name, value);
     }
     recorded.body = request.body;
+    for (const auto& [name, part] : request.files)
+        recorded.formParts.push_back({part.name, part.filename, part.content_type, part.content});
 
     Handler handler;
     {

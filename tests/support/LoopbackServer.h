@@ -19,12 +19,21 @@
 
 namespace TestSupport {
 
+// One part of a multipart/form-data body.
+struct RecordedFormPart {
+    std::string name;
+    std::string filename;
+    std::string contentType;
+    std::string content;
+};
+
 struct RecordedRequest {
     std::string method;
     std::string path;                                          // without the query
     std::string target;                                        // path and query as sent
     std::vector<std::pair<std::string, std::string>> headers;  // sorted by name, not as sent
     std::string body;
+    std::vector<RecordedFormPart> formParts;  // a multipart form's parts (cpp-httplib takes them out of `body`)
 
     bool HasHeader(std::string_view name) const;
     std::string Header(std::string_view name) const;  // "" when absent; names in any case
