@@ -317,10 +317,30 @@ void PhysicsSystem::Deliver() {
     }
 }
 
+std::uint8_t PhysicsSystem::CallbackOf(const PendingEvent& e) {
+    using Physics::ContactPhase;
+    switch (e.phase) {
+        case ContactPhase::Enter:
+            return e.trigger ? kTriggerEnter : kCollisionEnter;
+        case ContactPhase::Stay:
+            return e.trigger ? kTriggerStay : kCollisionStay;
+        case ContactPhase::Exit:
+            return e.trigger ? kTriggerExit : kCollisionExit;
+    }
+    return kAllPhysicsCallbacks;
+}
+
 void PhysicsSystem::DeliverTo(Collider* receiver, Collider* other, const PendingEvent& e, bool flip) {
+    // Most pairs touch on every step and nobody listens for it: skip them
+    // before gathering anything.
+    const std::uint8_t callback = CallbackOf(e);
+    Rigidbody* body = receiver->_attached;
+    const GameObject* bodyObject = body ? body->GetGameObject() : nullptr;
+    if (!receiver->GetGameObject()->MayReceivePhysics(callback) &&
+        (!bodyObject || bodyObject == receiver->GetGameObject() || !bodyObject->MayReceivePhysics(callback)))
+        return;
     _receivers.clear();
     for (Component* c : receiver->GetGameObject()->GetAllComponents()) _receivers.emplace_back(c);
-    Rigidbody* body = receiver->_attached;
     if (body && body->GetGameObject() != receiver->GetGameObject())
         for (Component* c : body->GetGameObject()->GetAllComponents()) _receivers.emplace_back(c);
 
