@@ -229,11 +229,9 @@ void PhysicsSystem::SyncCollider(Collider* c) {
     Rigidbody* body = c->_attached;
     // A Transform moved by code is a teleport: no sweep, nothing pushed.
     if (body && body->_shapeCollider == c) {
-        body->_body->SetPosition(position);
-        body->_body->SetRotation(rotation);
+        body->_body->SetPose(position, rotation);
     } else if (c->_partBody) {
-        c->_partBody->SetPosition(position);
-        c->_partBody->SetRotation(rotation);
+        c->_partBody->SetPose(position, rotation);
     } else {
         c->_physics->SetPose(position, rotation);
     }
