@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 extern char** environ;
@@ -56,7 +57,8 @@ public:
     }
 
     // The demangled name of the function holding pc; empty outside the
-    // executable's own functions.
+    // executable's own functions. Names are kept once made: the same few
+    // call sites log again and again, and demangling is the dear part.
     std::string NameAt(std::uintptr_t pc) const {
         const std::uint64_t address = pc - _base;
         auto it = std::upper_bound(_symbols.begin(), _symbols.end(), address,
@@ -64,8 +66,23 @@ public:
         if (it == _symbols.begin()) return {};
         --it;
         if (address >= it->start + it->size) return {};
+        std::lock_guard lock(_namesMutex);
+        auto [known, added] = _names.try_emplace(it->start);
+        if (added) known->second = Demangled(*it);
+        return known->second;
+    }
+
+    std::uintptr_t Base() const { return _base; }
+
+private:
+    struct Symbol {
+        std::uint64_t start, size;
+        std::uint32_t name;
+    };
+
+    std::string Demangled(const Symbol& symbol) const {
         char raw[1024];
-        const ssize_t got = ::pread(_fd, raw, sizeof raw - 1, static_cast<off_t>(_names + it->name));
+        const ssize_t got = ::pread(_fd, raw, sizeof raw - 1, static_cast<off_t>(_nameTable + symbol.name));
         if (got <= 0) return {};
         raw[got] = '\0';
         int status = 0;
@@ -77,14 +94,6 @@ public:
         if (name.size() > kMaxNameLength) name = name.substr(0, kMaxNameLength) + "...";
         return name;
     }
-
-    std::uintptr_t Base() const { return _base; }
-
-private:
-    struct Symbol {
-        std::uint64_t start, size;
-        std::uint32_t name;
-    };
 
     bool Load() {
         Elf64_Ehdr header;
@@ -98,7 +107,7 @@ private:
             std::vector<Elf64_Sym> symbols(section.sh_size / sizeof(Elf64_Sym));
             if (!ReadAt(_fd, symbols.data(), symbols.size() * sizeof(Elf64_Sym), section.sh_offset))
                 return false;
-            _names = sections[section.sh_link].sh_offset;
+            _nameTable = sections[section.sh_link].sh_offset;
             for (const Elf64_Sym& s : symbols)
                 if (ELF64_ST_TYPE(s.st_info) == STT_FUNC && s.st_size > 0 && s.st_value != 0)
                     _symbols.push_back({s.st_value, s.st_size, s.st_name});
@@ -111,8 +120,10 @@ private:
 
     int _fd = -1;
     std::uintptr_t _base = 0;
-    std::uint64_t _names = 0;  // file offset of the symbol names
+    std::uint64_t _nameTable = 0;  // file offset of the symbol names
     std::vector<Symbol> _symbols;
+    mutable std::mutex _namesMutex;
+    mutable std::unordered_map<std::uint64_t, std::string> _names;  // by symbol start
 };
 
 const SymbolTable& Symbols() {
