@@ -169,6 +169,7 @@ void PhysicsSystem::Build(Collider* c) {
     c->_syncedPosition = position;
     c->_syncedRotation = rotation;
     c->_syncedScale = scale;
+    c->_syncedWorldVersion = 0;
     c->_shapeDirty = false;
 }
 
@@ -212,6 +213,12 @@ void PhysicsSystem::RebuildBody(Rigidbody* body) {
 void PhysicsSystem::SyncCollider(Collider* c) {
     GameObject* go = c->GetGameObject();
     Transform* t = go->GetTransform();
+    // Most colliders (the arena's) never move: an unchanged pose, layer and
+    // shape need no look at all.
+    const std::uint64_t version = t->WorldVersion();
+    if (version != 0 && version == c->_syncedWorldVersion && !c->_shapeDirty &&
+        go->GetLayer() == c->_physics->GetLayer())
+        return;
     try {
         if (go->GetLayer() != c->_physics->GetLayer()) c->_physics->SetLayer(go->GetLayer());
         const glm::vec3 scale = t->GetLossyScale();
@@ -225,6 +232,7 @@ void PhysicsSystem::SyncCollider(Collider* c) {
     }
     const glm::vec3 position = t->GetPosition();
     const glm::quat rotation = t->GetRotation();
+    c->_syncedWorldVersion = t->WorldVersion();
     if (position == c->_syncedPosition && rotation == c->_syncedRotation) return;
     Rigidbody* body = c->_attached;
     // A Transform moved by code is a teleport: no sweep, nothing pushed.
