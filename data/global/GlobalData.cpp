@@ -140,6 +140,12 @@ ModelConfig GlobalData::GetModelConfig(const std::string& modelID) {
     return self ? ModelConfig::Lookup(self->_modelConfigs, modelID) : ModelConfig::Default();
 }
 
+const ModelConfigTable& GlobalData::ModelConfigs() {
+    static const ModelConfigTable none;
+    const GlobalData* self = Instance();
+    return self ? self->_modelConfigs : none;
+}
+
 void GlobalData::SetModelConfigs(ModelConfigTable data) {
     if (GlobalData* self = Instance()) self->_modelConfigs = std::move(data);
 }

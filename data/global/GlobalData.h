@@ -116,6 +116,8 @@ public:
 
     // ModelConfig::Default() for a model without an entry.
     static ModelConfig GetModelConfig(const std::string& modelID);
+    // Every skill model's multipliers (empty without a GlobalData).
+    static const ModelConfigTable& ModelConfigs();
     // Replaces the whole table (the match-loading screen fills it).
     static void SetModelConfigs(ModelConfigTable data);
 

@@ -33,6 +33,22 @@ public:
     // Lowest level that reaches stderr (subscribers always see everything).
     // Tests raise it to keep their output readable.
     static void SetConsoleLevel(LogType lowest);
+
+    // Off: lines reach the subscribers only, for a subscriber that writes
+    // the console itself (the batch-mode mirror). Lines logged from inside a
+    // subscriber still reach the console.
+    static void SetConsoleEcho(bool on);
+    // Writes one line to stderr as it stands, if its level reaches the
+    // console; subscribers never see it.
+    static void WriteConsole(LogType type, std::string_view line);
+
+    // On a terminal, colour tags (<color=yellow>, <color=#ff8800>, <b>, <i>
+    // and their closing tags) become ANSI colours; elsewhere the text stays
+    // as it was logged. The default follows whether stderr is a terminal.
+    static void SetConsoleColours(bool on);
 };
+
+// The text with its colour tags turned into ANSI escape sequences.
+std::string RichTextToAnsi(std::string_view text);
 
 }  // namespace Engine

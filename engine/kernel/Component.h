@@ -19,6 +19,7 @@
 // Components are created by GameObject::AddComponent and owned by their
 // object; reach them through pointers during a frame and through Ref<T>
 // across frames.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,18 @@ struct Collision;  // defined by the physics layer
 class FieldTableBase;
 class Component;
 
+// The physics callbacks a component type overrides, one bit each, so the
+// physics layer can skip the objects that nobody listens on.
+enum PhysicsCallback : std::uint8_t {
+    kTriggerEnter = 1,
+    kTriggerStay = 2,
+    kTriggerExit = 4,
+    kCollisionEnter = 8,
+    kCollisionStay = 16,
+    kCollisionExit = 32,
+    kAllPhysicsCallbacks = 63,
+};
+
 namespace detail {
 // Per-type operations captured by AddComponent<T>: make another T, its field
 // table, and the T address of a component (for the type-erased table).
@@ -42,6 +55,7 @@ struct ComponentTypeOps {
     const FieldTableBase* (*fields)();
     void* (*self)(Component* c);
     const void* (*selfConst)(const Component* c);
+    std::uint8_t physicsCallbacks = kAllPhysicsCallbacks;  // PhysicsCallback bits T overrides
 };
 }  // namespace detail
 

@@ -77,6 +77,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
     c->SetName(GetName());
+    _physicsCallbacks |= c->_ops ? c->_ops->physicsCallbacks : std::uint8_t{kAllPhysicsCallbacks};
     _components.push_back(std::move(component));
     ++s_hierarchyVersion;
     if (IsAlive() && !World::IsDormant(this)) World::WakeComponent(c);

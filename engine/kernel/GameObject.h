@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -102,6 +103,9 @@ public:
 
     // Every component, the Transform first. Destroyed ones are skipped.
     std::vector<Component*> GetAllComponents() const;
+    // The PhysicsCallback bits of every component ever attached (a component
+    // that left may still count): false means no component takes them.
+    bool MayReceivePhysics(std::uint8_t callbacks) const { return (_physicsCallbacks & callbacks) != 0; }
 
     // Moves on whenever a component is attached or an object gains, changes
     // or loses its parent, anywhere: every change that can alter what the
@@ -142,6 +146,7 @@ private:
     bool _template = false;   // stored template (on the root)
     bool _destroyPending = false;
     bool _destroyed = false;
+    std::uint8_t _physicsCallbacks = 0;
 
     static inline std::uint64_t s_hierarchyVersion = 0;
 };
@@ -149,6 +154,27 @@ private:
 // ----- template members -----
 
 namespace detail {
+// A member pointer to a callback T does not override still has Component's
+// type; one that T made protected or private (by overriding it) is out of
+// reach here, which counts as overridden too.
+#define TARN_OVERRIDES_CALLBACK(T, name, bit)                                                  \
+    [] {                                                                                       \
+        if constexpr (requires { &T::name; })                                                  \
+            return std::is_same_v<decltype(&T::name), decltype(&Component::name)> ? 0 : (bit); \
+        else                                                                                   \
+            return (bit);                                                                      \
+    }()
+template <typename T>
+constexpr std::uint8_t PhysicsCallbacksOf() {
+    return static_cast<std::uint8_t>(TARN_OVERRIDES_CALLBACK(T, OnTriggerEnter, kTriggerEnter) |
+                                     TARN_OVERRIDES_CALLBACK(T, OnTriggerStay, kTriggerStay) |
+                                     TARN_OVERRIDES_CALLBACK(T, OnTriggerExit, kTriggerExit) |
+                                     TARN_OVERRIDES_CALLBACK(T, OnCollisionEnter, kCollisionEnter) |
+                                     TARN_OVERRIDES_CALLBACK(T, OnCollisionStay, kCollisionStay) |
+                                     TARN_OVERRIDES_CALLBACK(T, OnCollisionExit, kCollisionExit));
+}
+#undef TARN_OVERRIDES_CALLBACK
+
 // What Instantiate needs to copy a component of a type it cannot name.
 template <typename T>
 const ComponentTypeOps& OpsFor() {
@@ -162,6 +188,7 @@ const ComponentTypeOps& OpsFor() {
         [] { return static_cast<const FieldTableBase*>(&FieldTableOf<T>()); },
         [](Component* c) -> void* { return static_cast<T*>(c); },
         [](const Component* c) -> const void* { return static_cast<const T*>(c); },
+        PhysicsCallbacksOf<T>(),
     };
     return ops;
 }

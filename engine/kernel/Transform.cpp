@@ -36,6 +36,7 @@ void Transform::RefreshWorld() const {
         _worldRotation = _localRotation;
     }
     _worldDirty = false;
+    _worldVersion = ++s_worldVersions;
 }
 
 const glm::mat4& Transform::GetLocalToWorldMatrix() const {

@@ -2,6 +2,7 @@
 // The placement of a GameObject and its place in the hierarchy. Every object
 // has exactly one Transform, its first component, which cannot be removed.
 // Local values are stored; world values are computed through the parents.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -77,6 +78,11 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     void ResetLocal();  // local position 0, rotation identity, scale 1
 
+    // Moves on whenever the world pose may have changed (this transform's
+    // or an ancestor's position, rotation or scale, or the parent); 0 while
+    // the pose waits to be recomputed. Equal values mean an unchanged pose.
+    std::uint64_t WorldVersion() const { return _worldDirty ? 0 : _worldVersion; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -97,6 +103,8 @@ private:
     mutable glm::mat4 _worldMatrix{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool _worldDirty = true;
+    mutable std::uint64_t _worldVersion = 0;
+    static inline std::uint64_t s_worldVersions = 0;
 };
 
 }  // namespace Engine

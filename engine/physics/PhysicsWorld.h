@@ -53,6 +53,9 @@ public:
     static constexpr float kUnboundedQueryDistance = 1000.0f;
     // Solid pairs closer than this count as touching (resting contact).
     static constexpr float kContactOffset = 0.01f;
+    // Up to this many colliders a sphere cast walks them all instead of
+    // asking the broadphase.
+    static constexpr std::size_t kDirectQueryLimit = 128;
 
     PhysicsWorld();
     ~PhysicsWorld();

@@ -210,6 +210,27 @@ void ForEachSweepCandidate(BulletWorld& bw, const btVector3& from, const btVecto
                           btVector3(reach, reach, reach));
 }
 
+// Whether the segment from + t * unit, t in [0, length], meets the box grown
+// by `reach` each way (the slab test).
+bool SegmentMeetsBox(const btVector3& from, const btVector3& unit, float length, float reach,
+                     const btVector3& min, const btVector3& max) {
+    float enter = 0.0f, leave = length;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float lo = min[axis] - reach, hi = max[axis] + reach;
+        if (unit[axis] == 0.0f) {
+            if (from[axis] < lo || from[axis] > hi) return false;
+            continue;
+        }
+        const float inverse = 1.0f / unit[axis];
+        float t0 = (lo - from[axis]) * inverse, t1 = (hi - from[axis]) * inverse;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
 glm::dvec3 ToDouble(const btVector3& v) {
     return glm::dvec3(v.x(), v.y(), v.z());
 }
@@ -287,8 +308,7 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
     const btVector3 reach(radius, radius, radius);
     const btVector3 startMin = from - reach, startMax = from + reach;
     int count = 0;
-    ForEachSweepCandidate(
-        bw, from, dir, length, radius, [&](btCollisionObject& object, const btBroadphaseProxy& proxy) {
+    auto visit = [&](btCollisionObject& object, const btBroadphaseProxy& proxy) {
             if (!Passes(&object, mask, triggers)) return;
             RoundShape round;
             if (RoundShape::Of(object, round)) {
@@ -316,7 +336,22 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
             if (sweep.any)
                 KeepHit(hits, count,
                         MakeHit(&object, sweep.point, sweep.normal, sweep.fraction * length, dir));
-        });
+        };
+    // A world of a few dozen colliders is quicker to walk than the
+    // broadphase's trees, and the layer test rejects most of them at once.
+    // Either way each candidate gets the same exact test: the same hits.
+    if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
+        auto consider = [&](Collider& c) {
+            if (!mask.Contains(c._layer)) return;
+            const btBroadphaseProxy* proxy = c._object->getBroadphaseHandle();
+            if (proxy && SegmentMeetsBox(from, dir, length, radius, proxy->m_aabbMin, proxy->m_aabbMax))
+                visit(*c._object, *proxy);
+        };
+        for (const auto& body : _bodies) consider(*body->_collider);
+        for (const auto& collider : _statics) consider(*collider);
+    } else {
+        ForEachSweepCandidate(bw, from, dir, length, radius, visit);
+    }
     std::sort(hits.begin(), hits.begin() + count, Nearer);
     return count;
 }

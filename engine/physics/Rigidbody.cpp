@@ -247,6 +247,9 @@ void Rigidbody::SetTransform(const glm::vec3* position, const glm::quat* rotatio
 
 void Rigidbody::SetPosition(const glm::vec3& position) { SetTransform(&position, nullptr, true); }
 void Rigidbody::SetRotation(const glm::quat& rotation) { SetTransform(nullptr, &rotation, true); }
+void Rigidbody::SetPose(const glm::vec3& position, const glm::quat& rotation) {
+    SetTransform(&position, &rotation, true);
+}
 void Rigidbody::MovePosition(const glm::vec3& position) { SetTransform(&position, nullptr, false); }
 void Rigidbody::MoveRotation(const glm::quat& rotation) { SetTransform(nullptr, &rotation, false); }
 

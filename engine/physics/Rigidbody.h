@@ -112,6 +112,8 @@ public:
     // Teleports: no sweep, no velocity from the jump.
     void SetPosition(const glm::vec3& position);
     void SetRotation(const glm::quat& rotation);
+    // Both at once: one bounds update instead of two.
+    void SetPose(const glm::vec3& position, const glm::quat& rotation);
     // A kinematic body travels there during the next step and pushes what
     // it meets; a dynamic body is placed there, keeping its velocity.
     void MovePosition(const glm::vec3& position);

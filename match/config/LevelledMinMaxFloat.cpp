@@ -11,11 +11,10 @@ namespace TARN::Runtime::Misc {
 namespace {
 
 // The entries of the game state's table that the character's two skills use.
-ModelConfigTable ModelConfigsOf(const CharacterData& character) {
-    ModelConfigTable table;
-    for (const std::string& id : {SkillLevels::Skill1Id(character), SkillLevels::Skill2Id(character)})
-        table.emplace(id, std::make_shared<ModelConfig>(GlobalData::GetModelConfig(id)));
-    return table;
+// The game state's table: a lookup there finds what GetModelConfig would,
+// with no copy made on the pawns' every step.
+const ModelConfigTable& ModelConfigsOf(const CharacterData&) {
+    return GlobalData::ModelConfigs();
 }
 
 }  // namespace

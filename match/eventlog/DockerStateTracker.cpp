@@ -1,22 +1,16 @@
 #include "match/eventlog/DockerStateTracker.h"
 
-#include <execinfo.h>
-
-#include <cstdlib>
-#include <memory>
-
+#include "engine/base/StackTrace.h"
 #include "engine/kernel/Application.h"
 #include "match/eventlog/InstanceShutdown.h"
 
 namespace TARN::Scripts::Misc {
 
-namespace {
-constexpr int MAX_FRAMES = 24;
-}
-
 void DockerStateTracker::Initialize() {
     if (s_subscription != 0 || !Engine::Application::isBatchMode()) return;
     s_subscription = Engine::Log::Subscribe(&DockerStateTracker::Mirror);
+    // The mirrored line takes the place of the plain one on the console.
+    Engine::Log::SetConsoleEcho(false);
 }
 
 void DockerStateTracker::RegisterStartupHook() {
@@ -25,7 +19,10 @@ void DockerStateTracker::RegisterStartupHook() {
 }
 
 void DockerStateTracker::Shutdown() {
-    if (s_subscription != 0) Engine::Log::Unsubscribe(s_subscription);
+    if (s_subscription != 0) {
+        Engine::Log::Unsubscribe(s_subscription);
+        Engine::Log::SetConsoleEcho(true);
+    }
     s_subscription = 0;
 }
 
@@ -34,22 +31,17 @@ std::string DockerStateTracker::FormatLine(Engine::LogType type, const std::stri
     return std::string("[GameLog][") + Engine::LogTypeName(type) + "] " + message + " at " + stackTrace;
 }
 
-std::string DockerStateTracker::CurrentStackTrace() {
-    void* frames[MAX_FRAMES];
-    const int count = ::backtrace(frames, MAX_FRAMES);
-    std::unique_ptr<char*, decltype(&std::free)> names(::backtrace_symbols(frames, count), &std::free);
-    std::string trace;
-    // Frame 0 is this function.
-    for (int i = 1; i < count; ++i) {
-        if (!trace.empty()) trace += '\n';
-        trace += names ? names.get()[i] : "?";
-    }
-    return trace;
+std::string DockerStateTracker::CurrentStackTrace(bool withFileAndLine) {
+    using Engine::StackTrace::Detail;
+    return Engine::StackTrace::Current(withFileAndLine ? Detail::WithFileAndLine : Detail::Names, 0,
+                                       TRACE_FRAMES);
 }
 
 void DockerStateTracker::Mirror(Engine::LogType type, const std::string& message) {
-    Engine::Log::Write(type, FormatLine(type, message, CurrentStackTrace()));
-    if (type != Engine::LogType::Error && type != Engine::LogType::Exception) return;
+    const bool fatal = type == Engine::LogType::Error || type == Engine::LogType::Exception;
+    // Source lines cost a helper process: only for the error that ends the run.
+    Engine::Log::WriteConsole(type, FormatLine(type, message, CurrentStackTrace(fatal)));
+    if (!fatal) return;
     Engine::Log::Error(TERMINATION_MESSAGE);
     if (terminate)
         terminate(TERMINATION_EXIT_CODE);

@@ -1,15 +1,18 @@
 #pragma once
 // The batch-mode log mirror of headless runs. Every line logged on any
 // thread is written again as
-//   "[GameLog][<level>] <message> at <stack trace>"
-// at its own level; after an Error or Exception it logs
-// "-- BATCH MODE TERMINATED DUE ERROR --" and ends the process with exit
-// code 1, so a broken run stops instead of hanging. Warnings and
-// information do not end the run.
+//   "[GameLog][<level>] <message> at" and a few frames of the stack,
+// one "    Function (file:line)" a line, at its own level; after an Error or
+// Exception it logs "-- BATCH MODE TERMINATED DUE ERROR --" and ends the
+// process with exit code 1, so a broken run stops instead of hanging.
+// Warnings and information do not end the run. Their frames carry function
+// names only: the source lines come from addr2line, a process start that
+// only the error ending the run can afford.
 //
-// The log hands a line written from inside a subscriber to the console
-// only, so the mirrored line never comes back to the mirror. One
-// subscription sees every thread, so no line is mirrored twice.
+// The mirrored line takes the place of the plain line on the console, so
+// each message shows once; it goes to the console only, never back to the
+// subscribers. One subscription sees every thread, so no line is mirrored
+// twice.
 //
 // The handler may run on any thread; it only formats, logs and may end the
 // process.
@@ -34,8 +37,10 @@ public:
     // The mirrored line of one message.
     static std::string FormatLine(Engine::LogType type, const std::string& message,
                                   const std::string& stackTrace);
-    // The calling thread's stack, one frame a line.
-    static std::string CurrentStackTrace();
+    static constexpr int TRACE_FRAMES = 6;
+
+    // A few frames of the calling thread's stack, one a line.
+    static std::string CurrentStackTrace(bool withFileAndLine = false);
 
     // What ends the process after an error (tests replace it); default
     // InstanceShutdown::ShutDown.

@@ -90,7 +90,7 @@ fs::path LinearLogger::LogFilePath() {
 }
 
 std::string LinearLogger::Text() {
-    return s_recordCount == 0 ? std::string("[]\n") : s_serialised + "\n]\n";
+    return s_recordCount == 0 ? std::string("[]\n") : s_serialised + CLOSING;
 }
 
 void LinearLogger::StartLogging() {
@@ -105,12 +105,14 @@ void LinearLogger::StartLogging() {
     const fs::path output = OutputFolder();
     if (EnsureFolder(output / LOGS_FOLDER) && EnsureFolder(output / REPLAYS_FOLDER)) {
         const auto written =
-            Engine::FileSystem::WriteFileAtomic(output / REPLAYS_FOLDER / TEST_LOG_FILE_NAME, TEST_LOG_TEXT);
+            Engine::FileSystem::WriteFileAtomic(output / REPLAYS_FOLDER / TEST_LOG_FILE_NAME, TEST_LOG_TEXT,
+                                                Engine::FileSystem::WriteDurability::UntilProcessEnd);
         if (!written)
             Engine::Log::Error("Could not write " + std::string(TEST_LOG_FILE_NAME) + ": " + written.error);
     }
     s_writeFrequency = ConfiguredWriteFrequency();
     // A file from the first moment, so a run cut short still leaves valid JSON.
+    s_file.Close();
     UpdateLogFile();
     GameTick::AddTickAction(&LinearLogger::CheckClockEventDispatch);
 }
@@ -140,13 +142,26 @@ void LinearLogger::CheckClockEventDispatch() {
     }
 }
 
-void LinearLogger::UpdateLogFile(bool durable) {
-    const fs::path folder = OutputFolder() / LOGS_FOLDER;
-    if (!EnsureFolder(folder)) return;
-    using Durability = Engine::FileSystem::WriteDurability;
-    const auto written = Engine::FileSystem::WriteFileAtomic(
-        folder / LOG_FILE_NAME, Text(), durable ? Durability::UntilPowerCut : Durability::UntilProcessEnd);
-    if (!written) Engine::Log::Error("Could not write the match event log: " + written.error);
+void LinearLogger::UpdateLogFile() {
+    if (s_file.IsOpen() && s_serialised.size() == s_fileBytes) return;
+    Engine::FileWriteResult written;
+    if (!s_file.IsOpen()) {
+        const fs::path folder = OutputFolder() / LOGS_FOLDER;
+        if (!EnsureFolder(folder)) return;
+        written = s_file.Open(folder / LOG_FILE_NAME, Text());
+    } else {
+        // The new records take the place of the closing bracket and bring
+        // their own.
+        std::string tail(std::string_view(s_serialised).substr(s_fileBytes));
+        tail += CLOSING;
+        written = s_file.WriteAt(s_fileBytes, tail);
+    }
+    if (!written) {
+        Engine::Log::Error("Could not write the match event log: " + written.error);
+        s_file.Close();
+        return;
+    }
+    s_fileBytes = s_serialised.size();
 }
 
 void LinearLogger::StopLoggingAndSave() {
@@ -154,7 +169,8 @@ void LinearLogger::StopLoggingAndSave() {
     s_isLogging = false;
     TARN::Player::ClockLogBlackboard::recording = false;
     GameTick::RemoveTickAction(&LinearLogger::CheckClockEventDispatch);
-    UpdateLogFile(true);
+    UpdateLogFile();
+    s_file.Close();
     HanglingObjectsReferences::UnregisterObject(&s_hanglingToken);
 }
 
@@ -165,6 +181,8 @@ void LinearLogger::ResetForTests() {
     }
     s_isLogging = false;
     TARN::Player::ClockLogBlackboard::recording = false;
+    s_file.Close();
+    s_fileBytes = 0;
     s_serialised.clear();
     s_recordCount = 0;
     s_clockListeners.clear();

@@ -7,11 +7,14 @@
 // of scaled time has passed since the last record of any kind, and writes
 // the file every `linearLogWriteFrequency` seconds (the training settings).
 // Every record is serialised once, when it is logged, and appended to the
-// text already made, so a write costs one copy of the text, not a new
-// serialisation of every record. Each write replaces the file through a
-// temporary file and a rename: the file on disk is always a complete JSON
-// array. StopLoggingAndSave writes the last state; a headless run calls it
-// before it ends the process at the final whistle.
+// text already made. The file is made once per StartLogging (through a
+// temporary file and a rename) and kept open; each later write puts only
+// the records logged since the last one in place of the closing bracket,
+// with a new bracket after them, in one system call, so the file on disk is
+// a complete JSON array after every write. StopLoggingAndSave writes the
+// last state; a headless run calls it before it ends the process at the
+// final whistle. Nothing is flushed to disk: the file outlives the process,
+// not a power cut.
 //
 // StartLogging also writes "test log!" into "<output>/Replays/TestLog.json".
 // The output folder is the writable data folder unless a run names another;
@@ -27,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/GrowingFile.h"
 #include "match/eventlog/LinearLogEvent.h"
 
 namespace TARN::Scripts {
@@ -67,13 +71,15 @@ public:
     static void ResetForTests();
 
 private:
-    // The periodic writes only need to survive the process (a rename keeps
-    // the file whole); the last one, when logging stops, is flushed to disk.
-    static void UpdateLogFile(bool durable = false);
+    static constexpr const char* CLOSING = "\n]\n";  // after the last record
+
+    static void UpdateLogFile();
     static double Now();
 
     static inline bool s_isLogging = false;
     static inline std::string s_serialised;  // "[\n  {...},\n  {...}" without the closing bracket
+    static inline Engine::GrowingFile s_file;
+    static inline std::size_t s_fileBytes = 0;  // of s_serialised already in the file
     static inline std::size_t s_recordCount = 0;
     static inline double s_lastClockEventTime = 0.0;
     static inline double s_lastWriteEventTime = 0.0;

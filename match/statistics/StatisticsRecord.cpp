@@ -17,8 +17,10 @@ std::string WriteStatisticsRecord(const TARN::TARNStatisticsResult& record,
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     if (error) return "Cannot create the folder of " + file.string() + ": " + error.message();
-    const Engine::FileWriteResult written =
-        Engine::FileSystem::WriteFileAtomic(file, StatisticsRecordJson(record, 2));
+    // Whole or absent for its readers, whatever becomes of the process; a run
+    // is repeated by its seed, so no disk flush is waited for.
+    const Engine::FileWriteResult written = Engine::FileSystem::WriteFileAtomic(
+        file, StatisticsRecordJson(record, 2), Engine::FileSystem::WriteDurability::UntilProcessEnd);
     return written.error;
 }
 

@@ -88,6 +88,7 @@ private:
     glm::vec3 _syncedPosition{0.0f};          // Transform pose last given to the world
     glm::quat _syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _syncedScale{1.0f};
+    std::uint64_t _syncedWorldVersion = 0;  // of the Transform at the last sync; 0: compare again
     bool _shapeDirty = false;
 };
 

@@ -169,6 +169,7 @@ void PhysicsSystem::Build(Collider* c) {
     c->_syncedPosition = position;
     c->_syncedRotation = rotation;
     c->_syncedScale = scale;
+    c->_syncedWorldVersion = 0;
     c->_shapeDirty = false;
 }
 
@@ -212,6 +213,12 @@ void PhysicsSystem::RebuildBody(Rigidbody* body) {
 void PhysicsSystem::SyncCollider(Collider* c) {
     GameObject* go = c->GetGameObject();
     Transform* t = go->GetTransform();
+    // Most colliders (the arena's) never move: an unchanged pose, layer and
+    // shape need no look at all.
+    const std::uint64_t version = t->WorldVersion();
+    if (version != 0 && version == c->_syncedWorldVersion && !c->_shapeDirty &&
+        go->GetLayer() == c->_physics->GetLayer())
+        return;
     try {
         if (go->GetLayer() != c->_physics->GetLayer()) c->_physics->SetLayer(go->GetLayer());
         const glm::vec3 scale = t->GetLossyScale();
@@ -225,15 +232,14 @@ void PhysicsSystem::SyncCollider(Collider* c) {
     }
     const glm::vec3 position = t->GetPosition();
     const glm::quat rotation = t->GetRotation();
+    c->_syncedWorldVersion = t->WorldVersion();
     if (position == c->_syncedPosition && rotation == c->_syncedRotation) return;
     Rigidbody* body = c->_attached;
     // A Transform moved by code is a teleport: no sweep, nothing pushed.
     if (body && body->_shapeCollider == c) {
-        body->_body->SetPosition(position);
-        body->_body->SetRotation(rotation);
+        body->_body->SetPose(position, rotation);
     } else if (c->_partBody) {
-        c->_partBody->SetPosition(position);
-        c->_partBody->SetRotation(rotation);
+        c->_partBody->SetPose(position, rotation);
     } else {
         c->_physics->SetPose(position, rotation);
     }
@@ -317,10 +323,30 @@ void PhysicsSystem::Deliver() {
     }
 }
 
+std::uint8_t PhysicsSystem::CallbackOf(const PendingEvent& e) {
+    using Physics::ContactPhase;
+    switch (e.phase) {
+        case ContactPhase::Enter:
+            return e.trigger ? kTriggerEnter : kCollisionEnter;
+        case ContactPhase::Stay:
+            return e.trigger ? kTriggerStay : kCollisionStay;
+        case ContactPhase::Exit:
+            return e.trigger ? kTriggerExit : kCollisionExit;
+    }
+    return kAllPhysicsCallbacks;
+}
+
 void PhysicsSystem::DeliverTo(Collider* receiver, Collider* other, const PendingEvent& e, bool flip) {
+    // Most pairs touch on every step and nobody listens for it: skip them
+    // before gathering anything.
+    const std::uint8_t callback = CallbackOf(e);
+    Rigidbody* body = receiver->_attached;
+    const GameObject* bodyObject = body ? body->GetGameObject() : nullptr;
+    if (!receiver->GetGameObject()->MayReceivePhysics(callback) &&
+        (!bodyObject || bodyObject == receiver->GetGameObject() || !bodyObject->MayReceivePhysics(callback)))
+        return;
     _receivers.clear();
     for (Component* c : receiver->GetGameObject()->GetAllComponents()) _receivers.emplace_back(c);
-    Rigidbody* body = receiver->_attached;
     if (body && body->GetGameObject() != receiver->GetGameObject())
         for (Component* c : body->GetGameObject()->GetAllComponents()) _receivers.emplace_back(c);
 

@@ -88,6 +88,7 @@ private:
     void SyncCollider(Collider* collider);
     void WriteBack();
     void Deliver();
+    static std::uint8_t CallbackOf(const PendingEvent& e);
     void DeliverTo(Collider* receiver, Collider* other, const PendingEvent& event, bool flip);
 
     Physics::PhysicsWorld _world;

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include <LinearMath/btAlignedAllocator.h>
 #include <gtest/gtest.h>
@@ -124,6 +125,49 @@ TEST(Queries, SphereCastAllReportsStartOverlapsAtDistanceZero) {
     ASSERT_EQ(s.world.SphereCastAll({0.0f, 0.0f, 2.0f}, 0.8f, {1.0f, 0.0f, 0.0f}, 20.0f, hits, 1u << kBall), 1);
     EXPECT_EQ(hits[0].collider, &s.ball->GetCollider());
     EXPECT_GT(hits[0].distance, 0.0f);
+}
+
+// A small world is walked collider by collider, a large one through the
+// broadphase: the same casts must find the same hits either way.
+TEST(Queries, SphereCastAllFindsTheSameHitsInSmallAndLargeWorlds) {
+    QueryScene s;
+    struct Cast {
+        glm::vec3 origin, direction;
+        float radius, length;
+        LayerMask mask;
+    };
+    const Cast casts[] = {
+        {{5.1f, 0.1f, 0.1f}, {1.0f, 0.0f, 0.0f}, 0.5f, INFINITY, LayerMask::All()},  // starts inside the pawn
+        {{0.0f, 0.0f, 2.0f}, {1.0f, 0.0f, 0.0f}, 0.8f, 20.0f, LayerMask::All()},     // grazes the ball
+        {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.2f}, 1.0f, 12.0f, 1u << kBall},           // stops short of it
+        {{20.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, 0.3f, 100.0f, 1u << kPawn},        // from behind the wall
+    };
+    auto castAll = [&] {
+        std::vector<std::vector<RaycastHit>> found;
+        for (const Cast& c : casts) {
+            RaycastHit hits[8];
+            const int count = s.world.SphereCastAll(c.origin, c.radius, c.direction, c.length, hits, c.mask);
+            found.emplace_back(hits, hits + count);
+        }
+        return found;
+    };
+    const auto small = castAll();
+    ASSERT_EQ(small[0].size(), 3u);
+    ASSERT_EQ(small[3].size(), 1u);
+    for (std::size_t i = 0; i <= PhysicsWorld::kDirectQueryLimit; ++i)
+        s.world.CreateStaticCollider(Desc(ColliderShape::Box({1.0f, 1.0f, 1.0f}), kObstacle),
+                                     {static_cast<float>(i), -50.0f, 0.0f});
+    const auto large = castAll();
+    ASSERT_EQ(large.size(), small.size());
+    for (std::size_t c = 0; c < small.size(); ++c) {
+        ASSERT_EQ(large[c].size(), small[c].size()) << "cast " << c;
+        for (std::size_t h = 0; h < small[c].size(); ++h) {
+            EXPECT_EQ(large[c][h].collider, small[c][h].collider) << "cast " << c;
+            EXPECT_EQ(large[c][h].distance, small[c][h].distance) << "cast " << c;
+            EXPECT_EQ(large[c][h].point, small[c][h].point) << "cast " << c;
+            EXPECT_EQ(large[c][h].normal, small[c][h].normal) << "cast " << c;
+        }
+    }
 }
 
 TEST(Queries, OverlapsFindTheCollidersInsideThroughMaskAndBuffer) {

@@ -206,26 +206,36 @@ TEST(DockerStateTracker, MirrorsEveryLevelOnceAndEndsTheRunOnAnError) {
     DockerStateTracker::Initialize();  // a second call subscribes nothing more
     Engine::Log::SetConsoleLevel(Engine::LogType::Info);
 
-    // The mirrored line goes to the console only, never back to subscribers.
+    // The mirrored line takes the place of the plain one on the console and
+    // never goes back to subscribers.
     TestSupport::LogCapture capture;
     testing::internal::CaptureStderr();
     Engine::Log::Warning("low on grass");
     Engine::Log::Info("kick-off");
     const std::string calm = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(exits.empty());
-    EXPECT_NE(calm.find("[Warning] [GameLog][Warning] low on grass at "), std::string::npos) << calm;
-    EXPECT_NE(calm.find("[Log] [GameLog][Log] kick-off at "), std::string::npos) << calm;
+    EXPECT_EQ(calm.rfind("[GameLog][Warning] low on grass at \n    ", 0), 0u) << calm;
+    EXPECT_NE(calm.find("\n[GameLog][Log] kick-off at \n    "), std::string::npos) << calm;
+    EXPECT_EQ(calm.find("low on grass"), calm.rfind("low on grass")) << "shown once: " << calm;
     EXPECT_EQ(capture.CountAnywhere("[GameLog]"), 0u);
     std::size_t mirrored = 0;
     for (std::size_t at = calm.find("[GameLog]"); at != std::string::npos;
          at = calm.find("[GameLog]", at + 1))
         ++mirrored;
     EXPECT_EQ(mirrored, 2u);
+    // The frames are named, this test's own among them; no raw addresses.
+    EXPECT_NE(calm.find("DockerStateTracker_MirrorsEveryLevelOnceAndEndsTheRunOnAnError_Test::TestBody()"),
+              std::string::npos)
+        << calm;
+    EXPECT_EQ(calm.find("0x"), std::string::npos) << calm;
+    EXPECT_EQ(calm.find("Engine::Log::"), std::string::npos) << "the log's own frames are left out";
 
     testing::internal::CaptureStderr();
     Engine::Log::Error("no pitch");
     const std::string broken = testing::internal::GetCapturedStderr();
-    EXPECT_NE(broken.find("[Error] [GameLog][Error] no pitch at "), std::string::npos) << broken;
+    EXPECT_EQ(broken.rfind("[GameLog][Error] no pitch at \n    ", 0), 0u) << broken;
+    // The error that ends the run also says where, by file and line.
+    EXPECT_NE(broken.find("(tests/match/eventlog/LinearLoggerTest.cpp:"), std::string::npos) << broken;
     EXPECT_NE(broken.find(DockerStateTracker::TERMINATION_MESSAGE), std::string::npos) << broken;
     EXPECT_EQ(exits, std::vector<int>{DockerStateTracker::TERMINATION_EXIT_CODE});
 

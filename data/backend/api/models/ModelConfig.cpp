@@ -44,9 +44,10 @@ float Weighted(float multiplier, float value) {
 std::pair<float, float> ModelConfig::GetGenomeValue(VidAdurAttributeType type,
                                                     const CharacterData& vidAdurConfig,
                                                     bool onlyUseFirstSkill, const ModelConfigTable& table) {
+    static const std::string none;
     const auto& skills = vidAdurConfig.skills;
-    const std::string id1 = (skills && skills->skill1) ? skills->skill1->id : std::string();
-    const std::string id2 = (skills && skills->skill2) ? skills->skill2->id : std::string();
+    const std::string& id1 = (skills && skills->skill1) ? skills->skill1->id : none;
+    const std::string& id2 = (skills && skills->skill2) ? skills->skill2->id : none;
     const float m1 = Lookup(table, id1).GetMultiplier(type);
     const float m2 = Lookup(table, id2).GetMultiplier(type);
     const float w = vidAdurConfig.genome ? vidAdurConfig.genome->GetWeightFromType(type) : 0.0f;

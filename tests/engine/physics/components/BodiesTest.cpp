@@ -112,6 +112,31 @@ TEST_F(BodiesTest, MovingATransformFromCodeMovesItsCollider) {
         << "kinematic: nothing moves it";
 }
 
+// Colliders whose pose did not change are skipped when the world is synced;
+// a move of the object, or of a parent, after quiet frames still counts.
+TEST_F(BodiesTest, AStaticColliderFollowsItsParentAfterQuietFrames) {
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* wall = Spawn(
+        "Match/Wall",
+        {{"name", "Wall"}, {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {1, 1, 1}}}}}}}});
+    wall->GetTransform()->SetParent(holder->GetTransform());
+    app.RunFrames(10);
+    Engine::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.0f, 5.0f, 0.0f}, {0, -1, 0}, hit));
+
+    holder->GetTransform()->SetPosition({10.0f, 0.0f, 0.0f});
+    app.RunFrames(1);
+    EXPECT_FALSE(Physics::Raycast({0.0f, 5.0f, 0.0f}, {0, -1, 0}, hit));
+    ASSERT_TRUE(Physics::Raycast({10.0f, 5.0f, 0.0f}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.GetGameObject(), wall);
+
+    app.RunFrames(10);
+    wall->GetTransform()->SetLocalPosition({0.0f, 0.0f, 3.0f});
+    app.RunFrames(1);
+    ASSERT_TRUE(Physics::Raycast({10.0f, 5.0f, 3.0f}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.GetGameObject(), wall);
+}
+
 TEST_F(BodiesTest, InactiveObjectsAndDisabledCollidersLeaveThePhysicsScene) {
     enum class Toggle { ObjectInactive, ColliderDisabled, ParentInactive };
     for (Toggle toggle : {Toggle::ObjectInactive, Toggle::ColliderDisabled, Toggle::ParentInactive}) {

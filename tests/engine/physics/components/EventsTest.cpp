@@ -133,4 +133,18 @@ TEST_F(EventsTest, DisabledComponentHearsNothingButItsSiblingsDo) {
     EXPECT_EQ(floor->GetComponent<Probe>()->collisionEnter, 1);
 }
 
+// Objects that nobody listens on are skipped, so a listener that arrives
+// later, on either side of a resting contact, must start hearing at once.
+TEST_F(EventsTest, ListenerAddedToASilentObjectHearsTheContactGoingOn) {
+    GameObject* floor = Spawn("Match/Floor", Floor());
+    GameObject* ball = Spawn("Match/Ball", Ball(1.0f));
+    app.RunFrames(50);
+    auto* ballProbe = ball->AddComponent<Probe>();
+    auto* floorProbe = floor->AddComponent<Probe>();
+    app.RunFrames(5);
+    EXPECT_EQ(ballProbe->collisionStay, 5);
+    EXPECT_EQ(floorProbe->collisionStay, 5);
+    EXPECT_EQ(ballProbe->collisionEnter, 0) << "the contact began before";
+}
+
 }  // namespace
