@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -141,6 +142,7 @@ bool IsPlumbing(std::string_view name) {
 // "/x/build/../match/Ball.cpp" from a shared compiler cache), from the
 // source root on: "match/Ball.cpp".
 std::string SourcePath(std::string path) {
+    path = std::filesystem::path(path).lexically_normal().string();
 #ifdef TARN_SOURCE_ROOT
     constexpr std::string_view root = TARN_SOURCE_ROOT;
     if (path.starts_with(root)) return path.substr(root.size());
