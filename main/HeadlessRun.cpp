@@ -12,6 +12,7 @@
 #include "core/config/ConfigFileReader.h"
 #include "core/callbacks/GameTick.h"
 #include "core/config/Configs.h"
+#include "data/backend/api/BackendSettings.h"
 #include "data/backend/api/models/Statistics.h"
 #include "data/backend/api/models/UserProfileResult.h"
 #include "data/environment/ConfigApp.h"
@@ -276,7 +277,9 @@ bool HeadlessRun::Prepare(const CommandLine& commandLine, std::string& error) {
     std::vector<std::string> problems{
         CheckSettingsFile<ConfigApp>(ConfigApp::FILE_NAME),
         CheckSettingsFile<ConfigTraining>(ConfigTraining::FILE_NAME),
-        CheckSettingsFile<Config::GameplaySettings>(Config::GameplaySettings::FILE_NAME)};
+        CheckSettingsFile<Config::GameplaySettings>(Config::GameplaySettings::FILE_NAME),
+        // A run does not go on with a backend other than the one asked for.
+        CheckSettingsFile<API::BackendSettings>(API::BackendSettings::FILE_NAME)};
     if (commandLine.evaluation)
         problems.push_back(
             CheckSettingsFile<Config::ConfigGameServer>(Config::ConfigGameServer::DEFAULT_CONFIG_FILE_NAME));

@@ -334,6 +334,8 @@ TEST_F(HeadlessRun, SettingsThatCannotMakeAMatchAreSetUpErrors) {
         {"negative match time", "LaunchGameServer.json", server + "-5}", "\"matchDurationSeconds\" is -5"},
         {"match of a year", "LaunchGameServer.json", server + "31536000}", "\"matchDurationSeconds\""},
         {"a folder for a file", "LaunchGameServer.json", "", "is not a regular file"},
+        {"broken backend settings", "BackendSettings.json", R"({"className": "TARN.API.BackendSettings", "backend": )",
+         "bad settings file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
