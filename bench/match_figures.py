@@ -180,7 +180,8 @@ def main():
     parser.add_argument("runs", nargs="*", help="output folders of runs made before")
     parser.add_argument("--tarn", help="the tarn executable; with --seeds, play the matches first")
     parser.add_argument("--seeds", default="1-20", help="seeds to play, e.g. 1-20 or 3,5,9 (default 1-20)")
-    parser.add_argument("--work", default="match-figures", help="where played matches write (default ./match-figures)")
+    parser.add_argument("--work", default="build/match-figures",
+                        help="where played matches write (default build/match-figures, beside the build)")
     parser.add_argument("--configs", help="settings folder handed to tarn (--configs), to try tuning values")
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1), help="matches played at once")
     args = parser.parse_args()
