@@ -22,16 +22,21 @@ test: build
 	cd $(BUILD) && xvfb-run -a ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # The test suite once more, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (leaks of system libraries are suppressed).
+# UndefinedBehaviorSanitizer. Tests that open a window or an audio device
+# run without leak checks: SDL loads and unloads the X11, GL and audio
+# libraries, so their leaks come from modules the leak report can no longer
+# name (and the slow unwinder that could makes Mesa's shader compiles take
+# minutes). Memory errors and undefined behaviour are checked everywhere.
 SANITIZE_BUILD ?= build-sanitize
+WITH_DEVICES = Render|Window|Screenshot|Reveal|Audio|Sound|Shell|Framing|Canvas|Text|UI|Widget|Locale|Click|Avatar|StartUp|Startup|SignIn|Loading|Controls
+SANITIZE_ENV = ASAN_OPTIONS=strict_string_checks=1:detect_leaks=$(1) \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizers/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DTARN_SANITIZE=address,undefined
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && \
-	  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizers/lsan.supp:print_suppressions=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  xvfb-run -a ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(SANITIZE_BUILD) && $(call SANITIZE_ENV,1) xvfb-run -a ctest --output-on-failure -j $(JOBS) --timeout 600 -E '$(WITH_DEVICES)'
+	cd $(SANITIZE_BUILD) && $(call SANITIZE_ENV,0) xvfb-run -a ctest --output-on-failure -j $(JOBS) --timeout 600 -R '$(WITH_DEVICES)'
 
 bench: build
 	$(BUILD)/bench/tarn_bench

@@ -60,7 +60,9 @@ TEST(PackagedSoundsTest, EveryNamedClipAndArenaMusicDecodesAndTheWhistleIsHeard)
     std::vector<std::string> paths;
     CollectClipPaths(ReadContent("Singletons/SoundManager.json"), paths);
     EXPECT_GT(paths.size(), 40u);
-    for (const auto& arena : ReadContent("Match/ArenaData.json")["fields"]["arenas"]) {
+    // Kept in a variable: a range over a member of a temporary outlives it.
+    const auto arenaData = ReadContent("Match/ArenaData.json");
+    for (const auto& arena : arenaData["fields"]["arenas"]) {
         paths.push_back(sound->GetArenaMusicPath(arena["uniqueId"], true));
         paths.push_back(sound->GetArenaMusicPath(arena["uniqueId"], false));
     }
