@@ -1,0 +1,26 @@
+#pragma once
+// Base of the toolkit's components: a Behaviour that hears what happens to
+// the rectangle it lives on. Graphics, masks, fitters, layout groups and the
+// interactive controls derive from it.
+#include "engine/kernel/Behaviour.h"
+
+namespace Engine::UI {
+
+class RectTransform;
+
+class UIBehaviour : public Behaviour {
+public:
+    // The object's RectTransform (null on an object that has none).
+    RectTransform* GetRectTransform() const;
+
+    // The size of the object's rectangle changed (heard when the rectangle
+    // is next refreshed, at the latest in the canvas pass before drawing).
+    virtual void OnRectTransformDimensionsChange() {}
+    // A CanvasGroup above (or on) the object changed alpha or flags.
+    virtual void OnCanvasGroupChanged() {}
+    // Runs each frame in the canvas pass's layout step while registered
+    // with UISystem::AddLayoutComponent.
+    virtual void PerformLayout() {}
+};
+
+}  // namespace Engine::UI
