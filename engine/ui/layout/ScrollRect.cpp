@@ -190,7 +190,9 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left || !IsActiveAndEnabled() || !content) return;
     RectTransform* view = ViewRect();
     UpdateBounds();
-    if (!view->ScreenPointToLocal(eventData.position, _pointerStartLocalCursor)) return;
+    // From where the press began, so the content stays under the finger
+    // instead of losing the drag threshold's worth of motion.
+    if (!view->ScreenPointToLocal(eventData.pressPosition, _pointerStartLocalCursor)) return;
     _contentStartPosition = content->GetAnchoredPosition();
     _dragging = true;
     _scrolling = false;

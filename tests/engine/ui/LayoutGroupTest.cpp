@@ -78,6 +78,10 @@ const std::vector<LayoutCase> kCases = {
      {40, 30}, {10, 5}, GridLayoutGroup::Constraint::FixedColumnCount, 2},
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LayoutGroupPlacement : public HeadlessUITest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(LayoutGroupPlacement, PlacesEveryChild) {
