@@ -4,6 +4,8 @@
 #include "engine/kernel/TypeRegistry.h"
 #include "localization/LocalizationManager.h"
 #include "localization/TARNStyles.h"
+#include "localization/components/TARNDynamicText.h"
+#include "localization/components/TARNText.h"
 
 namespace TARN::Localization {
 
@@ -13,6 +15,10 @@ void RegisterLocalizationTypes() {
         Engine::TypeRegistry::Register<LocalesConfig>("LocalesConfig");
         Engine::TypeRegistry::Register<LocaleStringTable>("LocaleStringTable");
         Engine::TypeRegistry::Register<Settings::TARNStyles>("TARNStyles");
+        Engine::TypeRegistry::Register<UI::Components::TARNText>("TARNText");
+        Engine::TypeRegistry::Register<UI::Components::TARNHeadingText>("TARNHeadingText");
+        Engine::TypeRegistry::Register<UI::Components::TARNUIText>("TARNUIText");
+        Engine::TypeRegistry::Register<UI::Components::TARNDynamicText>("TARNDynamicText");
         return true;
     }();
     (void)registered;

@@ -54,7 +54,9 @@ protected:
         _provider->SetJson("Localization/Contents", Engine::Json::parse(R"({"type": "LocaleStringTable", "fields": {"Entries": [
             {"key": "Season/Reward", "_keys": ["en", "es"], "_values": ["Reward {0}", "Premio {0}"]},
             {"key": "Only/English", "_keys": ["en", "es"], "_values": ["English only", ""]},
-            {"key": "Lower/Code", "_keys": ["en", "hi"], "_values": ["Hello", "नमस्ते"]}]}})"));
+            {"key": "Lower/Code", "_keys": ["en", "hi"], "_values": ["Hello", "नमस्ते"]},
+            {"key": "Two/Args", "_keys": ["en", "es"], "_values": ["{0} vs {1}", "{0} contra {1}"]},
+            {"key": "Only/Spanish", "_keys": ["es"], "_values": ["Solo"]}]}})"));
         _provider->SetJson("Localization/Labels", Engine::Json::parse(R"({"type": "LocaleStringTable", "fields": {"Entries": [
             {"key": "Common/OK", "_keys": ["en", "es"], "_values": ["OK", "Aceptar"]},
             {"key": "Common/Close", "_keys": ["en"], "_values": ["Close"]}]}})"));

@@ -1,0 +1,18 @@
+#pragma once
+// What every localised text component answers, in the order the designer
+// tools call it.
+#include <string>
+
+namespace TARN::Localization {
+
+class ILocalizationComponent {
+public:
+    virtual ~ILocalizationComponent() = default;
+    virtual const std::string& LocaleItemKey() const = 0;
+    // Whether `key` is usable for this component.
+    virtual bool LocalizationSettingsValid(const std::string& key) = 0;
+    virtual void OnLocaleItemKeyChanged() = 0;
+    virtual void OnLocaleChanged() = 0;
+};
+
+}  // namespace TARN::Localization
