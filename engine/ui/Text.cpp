@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/Transform.h"
 #include "engine/kernel/World.h"
 #include "engine/render/Material.h"
 #include "engine/text/FontLibrary.h"
@@ -126,10 +127,14 @@ TextSettings Text::MakeSettings() const {
 
 void Text::EnsureLayout() {
     const Rect r = GetLocalRect();
-    if (GetColor() != _layoutColor) _layoutDirty = true;  // SetColor is not ours to hear
+    // Colour and rectangle changes reach the mesh, not always this class.
+    if (GetColor() != _layoutColor) _layoutDirty = true;
+    if (r.x != _layoutRect.x || r.y != _layoutRect.y || r.width != _layoutRect.width || r.height != _layoutRect.height)
+        _layoutDirty = true;
     if (!_layoutDirty) return;
     _layoutDirty = false;
     _layoutColor = GetColor();
+    _layoutRect = r;
     const TextSettings s = MakeSettings();
     if (!s.font) {
         _layout = {};
@@ -217,6 +222,13 @@ void Text::SyncSubMeshes() {
         if (c.visible && c.page != _mainPage && std::find(pages.begin(), pages.end(), c.page) == pages.end())
             pages.push_back(c.page);
     std::erase_if(_subMeshes, [](const Ref<TextSubMesh>& s) { return !s; });
+    // A copy of a text (Instantiate) brings the original's sub-meshes along: take them over.
+    for (Transform* child : GetTransform()->GetChildren()) {
+        auto* sub = child->GetGameObject()->GetComponent<TextSubMesh>();
+        if (!sub || sub->_owner.Get() == this) continue;
+        sub->_owner = this;
+        _subMeshes.emplace_back(sub);
+    }
     while (_subMeshes.size() < pages.size()) {
         GameObject* go = GameObject::Create("TextSubMesh", GetTransform());
         go->SetHideFlags(HideFlags::DontSave);

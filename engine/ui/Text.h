@@ -224,6 +224,7 @@ private:
     Typesetting::TextLayoutResult _layout;
     bool _layoutDirty = true;
     Color _layoutColor = Color::white();  // the graphic colour the layout was made with
+    Rect _layoutRect;                     // and the rectangle
     int _mainPage = 0;
     std::vector<Ref<TextSubMesh>> _subMeshes;
     float _preferredWidth = 0.0f;

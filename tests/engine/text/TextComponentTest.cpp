@@ -2,7 +2,9 @@
 
 #include "engine/render/Material.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/kernel/World.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextRegistration.h"
 #include "tests/engine/ui/UIFixture.h"
 
 namespace TextTests {
@@ -104,17 +106,28 @@ TEST_F(TextComponentTest, CharactersOnFurtherAtlasPagesAreDrawnByChildSubMeshes)
     ASSERT_TRUE(font);
     Text* text = MakeText("ABCDEFGHIJKLMNOPQRSTUVWXYZ", {2000, 100});
     text->SetFont(font);
-    int quads = text->GetMesh().CurrentVertCount() / 4;
+    auto countQuads = [&](Text* t, int& subMeshes) {
+        int quads = t->GetMesh().CurrentVertCount() / 4;
+        subMeshes = 0;
+        for (auto* child : t->GetTransform()->GetChildren()) {
+            auto* sub = child->GetGameObject()->GetComponent<Engine::UI::TextSubMesh>();
+            if (!sub || !child->GetGameObject()->ActiveSelf()) continue;
+            ++subMeshes;
+            quads += sub->GetMesh().CurrentVertCount() / 4;
+            EXPECT_EQ(sub->GetMainTexture(), font->GetPage(sub->GetPage()));
+        }
+        return quads;
+    };
     int subMeshes = 0;
-    for (auto* child : text->GetTransform()->GetChildren()) {
-        auto* sub = child->GetGameObject()->GetComponent<Engine::UI::TextSubMesh>();
-        if (!sub || !child->GetGameObject()->ActiveSelf()) continue;
-        ++subMeshes;
-        quads += sub->GetMesh().CurrentVertCount() / 4;
-        EXPECT_EQ(sub->GetMainTexture(), font->GetPage(sub->GetPage()));
-    }
+    EXPECT_EQ(countQuads(text, subMeshes), 26);
     EXPECT_GE(subMeshes, 1);
-    EXPECT_EQ(quads, 26);
+
+    // A copy draws every character once: the original's sub-meshes are not copied along.
+    Engine::UI::RegisterTextComponentTypes();
+    Text* copy = Engine::Instantiate(text, canvas->GetTransform());
+    ASSERT_TRUE(copy);
+    copy->SetFont(font);  // a code-made asset is not in the library by name
+    EXPECT_EQ(countQuads(copy, subMeshes), 26);
 }
 
 }  // namespace
