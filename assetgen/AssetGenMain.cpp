@@ -16,6 +16,7 @@
 #include "assetgen/characters/PatternWriter.h"
 #include "assetgen/PolicyModelWriter.h"
 #include "assetgen/animation/CharacterClipWriter.h"
+#include "assetgen/ui/SpriteAtlasWriter.h"
 
 namespace {
 
@@ -68,7 +69,8 @@ int main(int argc, char** argv) {
     }
     std::string characterError;
     if (!TARN::AssetGen::WriteColorTable(out, characterError) ||
-        !TARN::AssetGen::WritePatterns(out, characterError)) {
+        !TARN::AssetGen::WritePatterns(out, characterError) ||
+        !TARN::AssetGen::WriteSpriteAtlas(out, characterError)) {
         std::fprintf(stderr, "tarn_assetgen: %s\n", characterError.c_str());
         return 1;
     }

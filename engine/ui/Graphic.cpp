@@ -94,11 +94,12 @@ void Graphic::OnPopulateMesh(VertexHelper& mesh) {
 }
 
 const VertexHelper& Graphic::GetMesh() {
-    // A size change reaches OnRectTransformDimensionsChange during this
-    // refresh, which marks the mesh dirty before it is checked below.
-    if (RectTransform* rect = GetRectTransform()) rect->GetRect();
-    if (_verticesDirty) {
+    // Local vertices hang from the pivot: any change of the rectangle (size
+    // or pivot) means new vertices.
+    const Rect rect = GetLocalRect();
+    if (_verticesDirty || rect != _builtRect) {
         _verticesDirty = false;
+        _builtRect = rect;
         _mesh.Clear();
         OnPopulateMesh(_mesh);
         for (IMeshModifier* modifier : GetComponents<IMeshModifier>()) modifier->ModifyMesh(_mesh);

@@ -9,7 +9,7 @@
 //   batches it with its neighbours in hierarchy order when they share the
 //   material, the texture, the stencil level and the clip rectangle.
 // - The mesh is rebuilt only after SetVerticesDirty() (colour, sprite, fill,
-//   text changes call it) or a change of the rectangle's size; moving,
+//   text changes call it) or a change of the rectangle (size or pivot); moving,
 //   rotating, scaling or fading a graphic never rebuilds it.
 // - SetLayoutDirty() tells the layout system (through SetLayoutDirtyHandler)
 //   that the graphic's preferred size changed.
@@ -151,6 +151,7 @@ private:
     std::shared_ptr<Material> _material;
     Color _tint = Color::white();
     VertexHelper _mesh;
+    Rect _builtRect;  // the rectangle the mesh was filled for
     bool _verticesDirty = true;
     std::uint64_t _materialVersion = 0;
 

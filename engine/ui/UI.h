@@ -23,12 +23,20 @@
 //   assetgen; UICamera.h finds or makes the camera of camera canvases.
 // Register the component types once with RegisterUIComponentTypes()
 // before loading templates that name them.
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIBatch.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIComponents.h"
+#include "engine/ui/UIRaycaster.h"
+#include "engine/ui/UIScreen.h"
 #include "engine/ui/UISystem.h"

@@ -22,7 +22,13 @@ in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
-void main() { fragColor = texture(_MainTex, vUV) * vColor * _Color; }
+void main() {
+    vec4 c = texture(_MainTex, vUV) * vColor * _Color;
+    // Invisible texels write nothing: a mask's stencil shape is its sprite's
+    // visible part, not its quad.
+    if (c.a < 0.004) discard;
+    fragColor = c;
+}
 )";
 }  // namespace
 

@@ -1,0 +1,141 @@
+// What the batch builder makes of a canvas: draw order, merged batches,
+// stencil pushes and pops of masks, rectangular clipping and fading.
+#include "engine/render/Material.h"
+#include "tests/engine/ui/UIFixture.h"
+
+namespace UITests {
+namespace {
+
+using BatchTest = UITest;
+
+// The lower-left corner of the first vertex of each graphic, in draw order
+// (every simple image adds four vertices).
+std::vector<float> QuadLefts(const UIDrawList& list) {
+    std::vector<float> lefts;
+    for (std::size_t i = 0; i + 3 < list.vertices.size(); i += 4) lefts.push_back(list.vertices[i].position.x);
+    return lefts;
+}
+
+TEST_F(BatchTest, SiblingsDrawInOrderAndShareABatchUntilTheMaterialChanges) {
+    Canvas* canvas = MakeCanvas("Main");
+    auto sprite = SolidSprite(8, 8);
+    for (int i = 0; i < 3; ++i) MakeImage(canvas, "Image" + std::to_string(i), {-300.0f + 100 * i, 0}, {50, 50})->SetSprite(sprite);
+    const UIDrawList& same = Build();
+    ASSERT_EQ(same.graphics, 3);
+    EXPECT_EQ(same.commands.size(), 1u);
+    EXPECT_EQ(same.commands[0].indexCount, 18u);
+    // Screen pixels: the canvas centre is the screen centre (640, 360).
+    EXPECT_EQ(QuadLefts(same), (std::vector<float>{640 - 325, 640 - 225, 640 - 125}));
+
+    // A different material in the middle splits the run in three.
+    auto* middle = canvas->GetTransform()->GetChild(1)->GetGameObject()->GetComponent<Image>();
+    middle->SetMaterial(std::make_shared<Engine::Material>("UI/Default"));
+    EXPECT_EQ(Build().commands.size(), 3u);
+    // Moving the last image first changes the draw order, and the two that
+    // share the default material now meet again.
+    canvas->GetTransform()->GetChild(2)->SetAsFirstSibling();
+    const UIDrawList& moved = Build();
+    EXPECT_EQ(QuadLefts(moved), (std::vector<float>{640 - 125, 640 - 325, 640 - 225}));
+    EXPECT_EQ(moved.commands.size(), 2u);
+}
+
+TEST_F(BatchTest, MasksPushAStencilLevelForTheirChildrenAndPopItAfter) {
+    Canvas* canvas = MakeCanvas("Main");
+    Image* outer = MakeImage(canvas, "Outer", {0, 0}, {400, 400});
+    outer->GetGameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    Image* inner = MakeImage(outer, "Inner", {0, 0}, {200, 200});
+    inner->GetGameObject()->AddComponent<Mask>();
+    MakeImage(inner, "Deep", {0, 0}, {300, 300});
+    MakeImage(outer, "AfterInner", {0, 0}, {50, 50});
+    MakeImage(canvas, "Outside", {0, 0}, {50, 50});
+    Image* unmasked = MakeImage(inner, "NotMaskable", {0, 0}, {10, 10});
+    unmasked->maskable = false;
+
+    const UIDrawList& list = Build();
+    struct Expect {
+        StencilOp op;
+        int ref;
+        bool colorWrite;
+    };
+    const Expect expected[] = {
+        {StencilOp::Push, 0, false},  // outer shape, stencil only
+        {StencilOp::Push, 1, true},   // inner shape inside it
+        {StencilOp::Test, 2, true},   // Deep
+        {StencilOp::Off, 0, true},    // NotMaskable ignores both masks
+        {StencilOp::Pop, 2, false},   // inner pop
+        {StencilOp::Test, 1, true},   // AfterInner, back in the outer mask
+        {StencilOp::Pop, 1, false},   // outer pop
+        {StencilOp::Off, 0, true},    // Outside
+    };
+    ASSERT_EQ(list.commands.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list.commands[i].state.stencil, expected[i].op);
+        EXPECT_EQ(list.commands[i].state.stencilRef, expected[i].ref);
+        EXPECT_EQ(list.commands[i].state.colorWrite, expected[i].colorWrite);
+    }
+    // A pop draws exactly the shape its push drew.
+    EXPECT_EQ(list.commands[4].firstIndex, list.commands[1].firstIndex);
+    EXPECT_EQ(list.commands[6].indexCount, list.commands[0].indexCount);
+}
+
+TEST_F(BatchTest, RectMask2DClipsItsChildrenAndLeavesOutThoseWhollyOutside) {
+    Canvas* canvas = MakeCanvas("Main");
+    RectTransform* viewport = MakeRect(canvas, "Viewport", {0, 0}, {200, 100});
+    viewport->GetGameObject()->AddComponent<RectMask2D>();
+    MakeImage(viewport, "Partly", {90, 0}, {40, 40});
+    MakeImage(viewport, "Outside", {400, 0}, {40, 40});
+    const UIDrawList& list = Build();
+    EXPECT_EQ(list.graphics, 1);
+    EXPECT_EQ(list.culled, 1);
+    ASSERT_EQ(list.commands.size(), 1u);
+    const UIDrawState& s = list.commands[0].state;
+    ASSERT_TRUE(s.clip);
+    EXPECT_EQ(s.clipRect, (Rect{640 - 100, 360 - 50, 200, 100}));
+}
+
+TEST_F(BatchTest, GroupAlphaAndTintMultiplyIntoTheVertexColours) {
+    Canvas* canvas = MakeCanvas("Main");
+    RectTransform* panel = MakeRect(canvas, "Panel");
+    panel->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    RectTransform* inner = MakeRect(panel, "Inner");
+    auto* own = inner->GetGameObject()->AddComponent<CanvasGroup>();
+    own->SetAlpha(0.5f);
+    Image* image = MakeImage(inner, "Image", {0, 0}, {10, 10}, {1, 0.5f, 1, 0.8f});
+    image->SetTint({0.5f, 1, 1, 1});
+
+    EXPECT_FLOAT_EQ(Build().vertices[0].color.a, 0.8f * 0.25f);
+    EXPECT_FLOAT_EQ(Build().vertices[0].color.r, 0.5f);
+    own->SetIgnoreParentGroups(true);
+    EXPECT_FLOAT_EQ(Build().vertices[0].color.a, 0.8f * 0.5f);
+    EXPECT_FLOAT_EQ(image->GetInheritedAlpha(), 0.5f);
+    // A fully faded group draws nothing.
+    own->SetAlpha(0.0f);
+    EXPECT_EQ(Build().graphics, 0);
+}
+
+TEST_F(BatchTest, NestedCanvasesThatOverrideSortingDrawAsTheirOwnLayer) {
+    Canvas* back = MakeCanvas("Back", 0);
+    Canvas* front = MakeCanvas("Front", 1);
+    MakeImage(front, "FrontImage", {0, 0}, {10, 10});
+    RectTransform* holder = MakeRect(back, "Holder");
+    auto* popup = holder->GetGameObject()->AddComponent<Canvas>();
+    popup->overrideSorting = true;
+    popup->sortingOrder = 2;
+    MakeImage(popup, "PopupImage", {0, 0}, {10, 10});
+    MakeImage(back, "BackImage", {0, 0}, {10, 10});
+    RectTransform* inline_ = MakeRect(back, "Inline");
+    inline_->GetGameObject()->AddComponent<Canvas>();  // nested, not overriding: part of Back
+    MakeImage(inline_, "InlineImage", {0, 0}, {10, 10});
+
+    const UIDrawList& list = Build();
+    ASSERT_EQ(list.layers.size(), 3u);
+    EXPECT_EQ(list.layers[0].canvas, back);
+    EXPECT_EQ(list.layers[1].canvas, front);
+    EXPECT_EQ(list.layers[2].canvas, popup);
+    EXPECT_EQ(list.graphics, 4);
+    EXPECT_EQ(list.commands[list.layers[0].firstCommand].indexCount, 12u);  // BackImage and InlineImage
+}
+
+}  // namespace
+}  // namespace UITests
