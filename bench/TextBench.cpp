@@ -13,8 +13,10 @@ using namespace Engine::Typesetting;
 
 const char* kParagraph =
     "Pick your line-up, choose an arena and take on the league. Every match earns coins, skill points and a "
-    "place in the season's ranking; win three in a row and the next arena opens. Your VurAvur learn from each "
-    "point they play, so <b>train them</b> between matches and watch their <color=#FFCC00>attributes</color> grow.";
+    "place in the season's ranking; win three in a row and the next arena opens. Your VurAvur learn from "
+    "each "
+    "point they play, so <b>train them</b> between matches and watch their <color=#FFCC00>attributes</color> "
+    "grow.";
 const char* kHindi = "अपनी टीम चुनें, मैदान चुनें और लीग में खेलें। हर मैच से सिक्के, कौशल अंक और सीज़न की रैंकिंग में जगह मिलती है।";
 
 TextSettings Paragraph(const char* text) {

@@ -18,7 +18,8 @@ std::shared_ptr<FontAsset> FontAsset::Load(std::string name, const FontAssetDesc
     }
     const int bold = description.bold.empty() ? -1 : asset->AddFace(description.bold, true, false);
     const int italic = description.italic.empty() ? -1 : asset->AddFace(description.italic, false, true);
-    const int boldItalic = description.boldItalic.empty() ? -1 : asset->AddFace(description.boldItalic, true, true);
+    const int boldItalic =
+        description.boldItalic.empty() ? -1 : asset->AddFace(description.boldItalic, true, true);
     // Each style's own face first (when it has one), then the regular face
     // and the fallbacks, which the style fakes.
     const int own[4] = {-1, bold, italic, boldItalic >= 0 ? boldItalic : -1};
@@ -65,7 +66,8 @@ FaceChoice FontAsset::ChooseFace(char32_t codepoint, bool bold, bool italic) con
 }
 
 const GlyphEntry& FontAsset::GetGlyph(int face, std::uint32_t glyph, bool fauxBold) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(face) << 33) | (static_cast<std::uint64_t>(fauxBold) << 32) | glyph;
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(face) << 33) | (static_cast<std::uint64_t>(fauxBold) << 32) | glyph;
     auto it = _glyphs.find(key);
     if (it != _glyphs.end()) return it->second;
     GlyphEntry entry;
@@ -87,7 +89,8 @@ const GlyphEntry& FontAsset::GetGlyph(int face, std::uint32_t glyph, bool fauxBo
             entry.v1 = 1.0f - slot.y / size;
             entry.v0 = 1.0f - (slot.y + bitmap.height) / size;
         } else {
-            Log::Warning("Glyph " + std::to_string(glyph) + " of font '" + _name + "' is larger than an atlas page");
+            Log::Warning("Glyph " + std::to_string(glyph) + " of font '" + _name +
+                         "' is larger than an atlas page");
         }
     }
     return _glyphs.emplace(key, entry).first->second;
@@ -106,7 +109,8 @@ const std::shared_ptr<Material>& FontAsset::GetMaterial() {
     if (!_material) {
         SdfTextShader::EnsureRegistered();
         _material = std::make_shared<Material>(std::string(SdfTextShader::kName));
-        const float spread = static_cast<float>(_description.spread) / static_cast<float>(_description.pageSize);
+        const float spread =
+            static_cast<float>(_description.spread) / static_cast<float>(_description.pageSize);
         _material->SetVector("_SpreadUV", {spread, spread, 0, 0});
     }
     return _material;

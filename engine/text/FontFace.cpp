@@ -60,9 +60,13 @@ FontFace::~FontFace() {
     if (_face) FT_Done_Face(_face);
 }
 
-std::string FontFace::GetFamilyName() const { return _face->family_name ? _face->family_name : ""; }
+std::string FontFace::GetFamilyName() const {
+    return _face->family_name ? _face->family_name : "";
+}
 
-bool FontFace::IsBold() const { return (_face->style_flags & FT_STYLE_FLAG_BOLD) != 0; }
+bool FontFace::IsBold() const {
+    return (_face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+}
 
 std::uint32_t FontFace::GlyphFor(char32_t codepoint) const {
     hb_codepoint_t glyph = 0;

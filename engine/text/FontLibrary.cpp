@@ -44,8 +44,8 @@ const nlohmann::json& Manifest() {
 std::string FontPath(const nlohmann::json& entry, const char* key) {
     if (!entry.contains(key) || !entry[key].is_string()) return {};
     const std::string file = entry[key].get<std::string>();
-    if (file.empty() || file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file == "." ||
-        file == "..") {
+    if (file.empty() || file.find('/') != std::string::npos || file.find('\\') != std::string::npos ||
+        file == "." || file == "..") {
         Log::Error("Font file name '" + file + "' is not a plain file name");
         return {};
     }
@@ -92,7 +92,8 @@ void FontLibrary::Register(std::shared_ptr<FontAsset> asset) {
 std::vector<std::string> FontLibrary::ListedNames() {
     std::vector<std::string> names;
     for (const auto& entry : Manifest()["fonts"])
-        if (entry.is_object() && entry.contains("name") && entry["name"].is_string()) names.push_back(entry["name"]);
+        if (entry.is_object() && entry.contains("name") && entry["name"].is_string())
+            names.push_back(entry["name"]);
     return names;
 }
 

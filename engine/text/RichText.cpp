@@ -56,7 +56,8 @@ enum class TagResult { NotATag, Style, LineBreak };
 // Applies the tag `body` (between the brackets) to the state.
 TagResult ApplyTag(std::string_view body, StyleState& state) {
     std::string lower(body);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     const bool closing = !lower.empty() && lower.front() == '/';
     const std::string_view name = closing ? std::string_view(lower).substr(1) : std::string_view(lower);
     if (!closing) {

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kEpsilon = 0.01f;     // pixels of rounding a fit may exceed by
 constexpr float kItalicSlant = 0.2f;  // faux italic shear, x per unit of height
+constexpr std::uint32_t kNoCluster = std::numeric_limits<std::uint32_t>::max();  // the added ellipsis
 
 struct BrokenLine {
     std::uint32_t first = 0;  // glyph range [first, end)
@@ -21,7 +22,7 @@ struct BrokenLine {
     float descender = 0;
     float height = 0;  // baseline-to-baseline share of the line itself
     bool paragraphStart = false;
-    bool forcedBreak = false;  // ended inside a word
+    bool forcedBreak = false;     // ended inside a word
     std::uint32_t textStart = 0;  // code points [textStart, textEnd)
     std::uint32_t textEnd = 0;
 };
@@ -95,11 +96,12 @@ LineSet BreakLines(const ShapedText& s, const TextSettings& settings, float size
         const std::uint32_t end = p.firstGlyph + p.glyphCount;
         const std::uint32_t paraText = p.firstCodepoint;
         std::uint32_t paraTextEnd = paraText;
-        while (paraTextEnd < s.text.codepoints.size() && s.text.codepoints[paraTextEnd] != '\n') ++paraTextEnd;
+        while (paraTextEnd < s.text.codepoints.size() && s.text.codepoints[paraTextEnd] != '\n')
+            ++paraTextEnd;
         std::uint32_t lineStart = p.firstGlyph;
         bool paragraphStart = true;
-        float pen = 0;         // pen after the last glyph, spacing included
-        float contentEnd = 0;  // right edge of the last non-space glyph
+        float pen = 0;              // pen after the last glyph, spacing included
+        float contentEnd = 0;       // right edge of the last non-space glyph
         std::uint32_t breakAt = 0;  // candidate glyph to start the next line at (0: none)
         float penAtBreak = 0;
         float contentAtBreak = 0;
@@ -123,7 +125,8 @@ LineSet BreakLines(const ShapedText& s, const TextSettings& settings, float size
             if (wrap && !space && newContent > maxWidth + kEpsilon && i > lineStart) {
                 const std::uint32_t textStart = lineStart < end ? s.glyphs[lineStart].cluster : paraText;
                 if (breakAt > lineStart) {
-                    finish(lineStart, breakAt, contentAtBreak, paragraphStart, false, textStart, s.glyphs[breakAt].cluster);
+                    finish(lineStart, breakAt, contentAtBreak, paragraphStart, false, textStart,
+                           s.glyphs[breakAt].cluster);
                     lineStart = breakAt;
                     pen -= penAtBreak;
                     contentEnd = std::max(0.0f, contentEnd - penAtBreak);
@@ -159,7 +162,9 @@ LineSet BreakLines(const ShapedText& s, const TextSettings& settings, float size
     return set;
 }
 
-float Width(const TextRect& r) { return std::max(0.0f, r.width); }
+float Width(const TextRect& r) {
+    return std::max(0.0f, r.width);
+}
 
 bool FitsSet(const LineSet& set, const TextSettings& settings, const TextRect& rect) {
     return !set.forced && set.height <= rect.height + kEpsilon && set.width <= Width(rect) + kEpsilon;
@@ -175,8 +180,9 @@ std::vector<ShapedGlyph> EllipsisGlyphs(const FontAsset& font, const ShapedGlyph
         ShapedGlyph g = before;
         g.glyph = id;
         g.offsetX = g.offsetY = 0;
-        g.advance = hb_font_get_glyph_h_advance(face.GetHbFont(), id) / static_cast<float>(face.GetUnitsPerEm()) +
-                    (g.fauxBold ? FontFace::kEmboldenEm : 0.0f);
+        g.advance =
+            hb_font_get_glyph_h_advance(face.GetHbFont(), id) / static_cast<float>(face.GetUnitsPerEm()) +
+            (g.fauxBold ? FontFace::kEmboldenEm : 0.0f);
         out.push_back(g);
         return true;
     };
@@ -185,6 +191,42 @@ std::vector<ShapedGlyph> EllipsisGlyphs(const FontAsset& font, const ShapedGlyph
         for (int k = 0; k < 3; ++k) make('.');
     }
     return out;
+}
+
+// The width of the first `count` glyphs up to the last ink (trailing spaces
+// and the spacing after the last character do not count).
+float ContentWidth(const std::vector<ShapedGlyph>& glyphs, std::size_t count, const Measure& m) {
+    float pen = 0, content = 0;
+    for (std::size_t n = 0; n < count; ++n) {
+        const float a = m.Advance(glyphs[n]);
+        if (!m.IsSpace(glyphs[n])) content = pen + a;
+        const bool endsCluster = n + 1 >= count || glyphs[n + 1].cluster != glyphs[n].cluster;
+        pen += a + (endsCluster ? m.Spacing() : 0.0f);
+    }
+    return content;
+}
+
+// Drops whole clusters from the end of a line until what is left, and the
+// ellipsis after it (when given), fits `maxWidth`; appends the ellipsis with
+// no cluster of its own. Returns the line's new width.
+float CutToWidth(std::vector<ShapedGlyph>& glyphs, std::vector<ShapedGlyph> ellipsis, const Measure& m,
+                 float maxWidth) {
+    float ellipsisWidth = 0;
+    for (const auto& g : ellipsis) ellipsisWidth += m.Advance(g) + m.Spacing();
+    if (!ellipsis.empty()) ellipsisWidth -= m.Spacing();
+    std::size_t count = glyphs.size();
+    while (count > 0 && (ContentWidth(glyphs, count, m) + ellipsisWidth > maxWidth + kEpsilon ||
+                         m.IsSpace(glyphs[count - 1]) ||
+                         (count < glyphs.size() && glyphs[count].cluster == glyphs[count - 1].cluster)))
+        --count;
+    glyphs.resize(count);
+    float width = ContentWidth(glyphs, count, m);
+    if (!ellipsis.empty()) {
+        width = (count > 0 ? width + m.Spacing() : 0.0f) + ellipsisWidth;
+        for (auto& g : ellipsis) g.cluster = kNoCluster;
+        glyphs.insert(glyphs.end(), ellipsis.begin(), ellipsis.end());
+    }
+    return width;
 }
 
 }  // namespace
@@ -198,12 +240,14 @@ TextLayoutResult TextGenerator::Generate(const TextSettings& settings, const Tex
     return Layout(Shape(settings), settings, rect);
 }
 
-bool TextGenerator::Fits(const ShapedText& shaped, const TextSettings& settings, const TextRect& rect, float size) {
+bool TextGenerator::Fits(const ShapedText& shaped, const TextSettings& settings, const TextRect& rect,
+                         float size) {
     if (!settings.font) return true;
     return FitsSet(BreakLines(shaped, settings, size, Width(rect), settings.wordWrap), settings, rect);
 }
 
-float TextGenerator::ChooseAutoSize(const ShapedText& shaped, const TextSettings& settings, const TextRect& rect) {
+float TextGenerator::ChooseAutoSize(const ShapedText& shaped, const TextSettings& settings,
+                                    const TextRect& rect) {
     const float lo = std::max(0.5f, std::min(settings.fontSizeMin, settings.fontSizeMax));
     const float hi = std::max(lo, settings.fontSizeMax);
     if (Fits(shaped, settings, rect, hi)) return hi;
@@ -233,7 +277,8 @@ float TextGenerator::PreferredHeight(const ShapedText& shaped, const TextSetting
     return BreakLines(shaped, settings, size, width, settings.wordWrap).height;
 }
 
-TextLayoutResult TextGenerator::Layout(const ShapedText& shaped, const TextSettings& settings, const TextRect& rect) {
+TextLayoutResult TextGenerator::Layout(const ShapedText& shaped, const TextSettings& settings,
+                                       const TextRect& rect) {
     TextLayoutResult result;
     if (!settings.font) return result;
     FontAsset& font = *settings.font;
@@ -279,37 +324,11 @@ TextLayoutResult TextGenerator::Layout(const ShapedText& shaped, const TextSetti
         const bool tooWide = clip && width > maxWidth + kEpsilon;
         if ((cutBelow && settings.overflow == TextOverflow::Ellipsis) || tooWide) {
             std::vector<ShapedGlyph> ellipsis;
-            float ellipsisWidth = 0;
-            if (settings.overflow == TextOverflow::Ellipsis && !glyphs.empty()) {
+            if (settings.overflow == TextOverflow::Ellipsis && !glyphs.empty())
                 ellipsis = EllipsisGlyphs(font, glyphs.back());
-                for (const auto& g : ellipsis) ellipsisWidth += m.Advance(g) + m.Spacing();
-                ellipsisWidth -= m.Spacing();
-            }
-            // Drop whole clusters from the end until the rest (and the mark) fits.
-            auto contentWidth = [&](std::size_t count) {
-                float pen = 0, content = 0;
-                for (std::size_t n = 0; n < count; ++n) {
-                    const float a = m.Advance(glyphs[n]);
-                    if (!m.IsSpace(glyphs[n])) content = pen + a;
-                    if (n + 1 >= count || glyphs[n + 1].cluster != glyphs[n].cluster) pen += a + m.Spacing();
-                    else pen += a;
-                }
-                return content;
-            };
-            std::size_t count = glyphs.size();
-            while (count > 0 && (contentWidth(count) + ellipsisWidth > maxWidth + kEpsilon ||
-                                 m.IsSpace(glyphs[count - 1]) ||
-                                 (count < glyphs.size() && glyphs[count].cluster == glyphs[count - 1].cluster)))
-                --count;
-            if (count < glyphs.size() || cutBelow) result.truncated = true;
-            glyphs.resize(count);
-            width = contentWidth(count);
-            if (!ellipsis.empty()) {
-                const float start = count > 0 ? width + m.Spacing() : 0.0f;
-                width = start + ellipsisWidth;
-                for (auto& g : ellipsis) g.cluster = std::numeric_limits<std::uint32_t>::max();
-                glyphs.insert(glyphs.end(), ellipsis.begin(), ellipsis.end());
-            }
+            const std::size_t before = glyphs.size();
+            width = CutToWidth(glyphs, std::move(ellipsis), m, maxWidth);
+            if (glyphs.size() < before || cutBelow) result.truncated = true;
         }
 
         LineInfo info;
@@ -329,14 +348,16 @@ TextLayoutResult TextGenerator::Layout(const ShapedText& shaped, const TextSetti
         const ShapedGlyph* last = nullptr;
         for (std::size_t n = 0; n < glyphs.size(); ++n) {
             const ShapedGlyph& g = glyphs[n];
-            const bool isEllipsis = g.cluster == std::numeric_limits<std::uint32_t>::max();
+            const bool isEllipsis = g.cluster == kNoCluster;
             const ShapedGlyph& styleSource = isEllipsis && last ? *last : g;
-            const std::uint32_t cluster = styleSource.cluster == std::numeric_limits<std::uint32_t>::max() ? 0 : styleSource.cluster;
-            const CharStyle& style = shaped.text.styles.empty() ? CharStyle{} : shaped.text.styles[shaped.text.style[cluster]];
+            const std::uint32_t cluster = styleSource.cluster == kNoCluster ? 0 : styleSource.cluster;
+            const CharStyle& style =
+                shaped.text.styles.empty() ? CharStyle{} : shaped.text.styles[shaped.text.style[cluster]];
             const float glyphSize = style.size > 0 ? style.size : size;
             CharacterInfo c;
             c.codepoint = isEllipsis ? 0x2026 : shaped.text.codepoints[g.cluster];
-            c.sourceIndex = isEllipsis ? (last ? shaped.text.sourceIndex[last->cluster] : 0) : shaped.text.sourceIndex[g.cluster];
+            c.sourceIndex = isEllipsis ? (last ? shaped.text.sourceIndex[last->cluster] : 0)
+                                       : shaped.text.sourceIndex[g.cluster];
             c.textIndex = isEllipsis ? (last ? last->cluster : 0) : g.cluster;
             c.isEllipsis = isEllipsis;
             c.line = static_cast<int>(k);

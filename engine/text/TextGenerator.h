@@ -15,7 +15,8 @@ class TextGenerator {
 public:
     // Markup parsed per settings.richText, then shaped with settings.font.
     static ShapedText Shape(const TextSettings& settings);
-    static TextLayoutResult Layout(const ShapedText& shaped, const TextSettings& settings, const TextRect& rect);
+    static TextLayoutResult Layout(const ShapedText& shaped, const TextSettings& settings,
+                                   const TextRect& rect);
     // Shape and Layout in one.
     static TextLayoutResult Generate(const TextSettings& settings, const TextRect& rect);
 
@@ -24,7 +25,8 @@ public:
     // when none does, so the text stays readable and overflows instead.
     static float ChooseAutoSize(const ShapedText& shaped, const TextSettings& settings, const TextRect& rect);
     // Whether the text fits at `fontSize` (what auto-size asks).
-    static bool Fits(const ShapedText& shaped, const TextSettings& settings, const TextRect& rect, float fontSize);
+    static bool Fits(const ShapedText& shaped, const TextSettings& settings, const TextRect& rect,
+                     float fontSize);
 
     // For layout groups: the width of the widest line without wrapping, and
     // the height when wrapped at `width`, at the text's size (auto-size: its

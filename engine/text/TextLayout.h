@@ -24,16 +24,16 @@ struct CharVertex {
 // ligature, a conjunct) gives one character; a code point drawn with several
 // glyphs gives several characters with the same indices.
 struct CharacterInfo {
-    char32_t codepoint = 0;          // the first code point of its cluster
-    std::uint32_t sourceIndex = 0;   // byte offset of that code point in the source text
-    std::uint32_t textIndex = 0;     // its index among the shown code points (markup removed)
+    char32_t codepoint = 0;         // the first code point of its cluster
+    std::uint32_t sourceIndex = 0;  // byte offset of that code point in the source text
+    std::uint32_t textIndex = 0;    // its index among the shown code points (markup removed)
     int line = 0;
-    int page = 0;                    // atlas page of the font
-    bool visible = false;            // false for glyphs without ink; those have no quad
-    bool isEllipsis = false;         // the "…" that Ellipsis overflow added
-    float fontSize = 0;              // pixels per em it was laid out at
-    float advance = 0;               // pixels to the next character, spacing included
-    glm::vec2 origin{0};             // pen position on the baseline
+    int page = 0;             // atlas page of the font
+    bool visible = false;     // false for glyphs without ink; those have no quad
+    bool isEllipsis = false;  // the "…" that Ellipsis overflow added
+    float fontSize = 0;       // pixels per em it was laid out at
+    float advance = 0;        // pixels to the next character, spacing included
+    glm::vec2 origin{0};      // pen position on the baseline
     // Bottom-left, top-left, top-right, bottom-right.
     std::array<CharVertex, 4> vertices;
 };

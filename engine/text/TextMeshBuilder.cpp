@@ -9,7 +9,8 @@ namespace Engine::Typesetting {
 std::vector<int> PagesUsed(const std::vector<CharacterInfo>& characters) {
     std::vector<int> pages;
     for (const auto& c : characters)
-        if (c.visible && std::find(pages.begin(), pages.end(), c.page) == pages.end()) pages.push_back(c.page);
+        if (c.visible && std::find(pages.begin(), pages.end(), c.page) == pages.end())
+            pages.push_back(c.page);
     std::sort(pages.begin(), pages.end());
     return pages;
 }

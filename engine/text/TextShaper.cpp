@@ -3,8 +3,8 @@
 #include <hb.h>
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
-#include <unicode/uscript.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 
 #include <map>
 #include <memory>
@@ -26,7 +26,9 @@ UScriptCode ScriptOf(char32_t cp) {
     return U_FAILURE(err) ? USCRIPT_COMMON : s;
 }
 
-bool IsNeutral(UScriptCode s) { return s == USCRIPT_COMMON || s == USCRIPT_INHERITED || s == USCRIPT_UNKNOWN; }
+bool IsNeutral(UScriptCode s) {
+    return s == USCRIPT_COMMON || s == USCRIPT_INHERITED || s == USCRIPT_UNKNOWN;
+}
 
 // What HarfBuzz should see: controls that must not draw become invisible.
 char32_t ShapingCodepoint(char32_t cp) {
@@ -46,11 +48,12 @@ struct RunKey {
     }
 };
 
-void ShapeRun(const FontAsset& font, const std::vector<uint32_t>& para, std::uint32_t paraStart, std::uint32_t start,
-              std::uint32_t end, const RunKey& key, hb_language_t language, hb_buffer_t* buffer,
-              std::vector<ShapedGlyph>& out) {
+void ShapeRun(const FontAsset& font, const std::vector<uint32_t>& para, std::uint32_t paraStart,
+              std::uint32_t start, std::uint32_t end, const RunKey& key, hb_language_t language,
+              hb_buffer_t* buffer, std::vector<ShapedGlyph>& out) {
     hb_buffer_clear_contents(buffer);
-    hb_buffer_add_utf32(buffer, para.data(), static_cast<int>(para.size()), start, static_cast<int>(end - start));
+    hb_buffer_add_utf32(buffer, para.data(), static_cast<int>(para.size()), start,
+                        static_cast<int>(end - start));
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer, hb_script_from_string(uscript_getShortName(key.script), -1));
     hb_buffer_set_language(buffer, language);
@@ -85,7 +88,8 @@ std::vector<std::uint8_t> FindLineBreaks(const std::vector<char32_t>& codepoints
     toCodepoint.reserve(codepoints.size() + 1);
     for (std::size_t i = 0; i < codepoints.size(); ++i) {
         u.append(static_cast<UChar32>(codepoints[i]));
-        while (toCodepoint.size() < static_cast<std::size_t>(u.length())) toCodepoint.push_back(static_cast<std::uint32_t>(i));
+        while (toCodepoint.size() < static_cast<std::size_t>(u.length()))
+            toCodepoint.push_back(static_cast<std::uint32_t>(i));
     }
     toCodepoint.push_back(static_cast<std::uint32_t>(codepoints.size()));
     // Making a line iterator loads its rules; keep one per language.
@@ -114,7 +118,8 @@ ShapedText ShapeText(StyledText text, const FontAsset& font, std::string_view la
     shaped.breakBefore = FindLineBreaks(cps, language);
     hb_buffer_t* buffer = hb_buffer_create();
     const hb_language_t hbLanguage =
-        language.empty() ? hb_language_get_default() : hb_language_from_string(language.data(), static_cast<int>(language.size()));
+        language.empty() ? hb_language_get_default()
+                         : hb_language_from_string(language.data(), static_cast<int>(language.size()));
 
     std::uint32_t paraStart = 0;
     while (true) {
@@ -159,13 +164,15 @@ ShapedText ShapeText(StyledText text, const FontAsset& font, std::string_view la
             if (i == runStart) {
                 run = key;
             } else if (!(key == run)) {
-                ShapeRun(font, para, paraStart, runStart - paraStart, i - paraStart, run, hbLanguage, buffer, shaped.glyphs);
+                ShapeRun(font, para, paraStart, runStart - paraStart, i - paraStart, run, hbLanguage, buffer,
+                         shaped.glyphs);
                 runStart = i;
                 run = key;
             }
         }
         if (paraEnd > runStart)
-            ShapeRun(font, para, paraStart, runStart - paraStart, paraEnd - paraStart, run, hbLanguage, buffer, shaped.glyphs);
+            ShapeRun(font, para, paraStart, runStart - paraStart, paraEnd - paraStart, run, hbLanguage,
+                     buffer, shaped.glyphs);
         p.glyphCount = static_cast<std::uint32_t>(shaped.glyphs.size()) - p.firstGlyph;
         shaped.paragraphs.push_back(p);
         if (paraEnd >= cps.size()) break;

@@ -37,8 +37,8 @@ struct Paragraph {
 
 struct ShapedText {
     StyledText text;
-    std::vector<ShapedGlyph> glyphs;     // logical order, paragraph after paragraph
-    std::vector<Paragraph> paragraphs;   // at least one
+    std::vector<ShapedGlyph> glyphs;        // logical order, paragraph after paragraph
+    std::vector<Paragraph> paragraphs;      // at least one
     std::vector<std::uint8_t> breakBefore;  // per code point: 1 when a line may break before it
 };
 

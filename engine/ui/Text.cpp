@@ -45,25 +45,63 @@ std::shared_ptr<FontAsset> Text::GetFont() const {
     return _font;
 }
 
-#define TARN_TEXT_SETTER(Name, member, Type) \
-    void Text::Name(Type value) {            \
-        if (member == value) return;         \
-        member = value;                      \
-        MarkChanged();                       \
-    }
-TARN_TEXT_SETTER(SetFontSize, _fontSize, float)
-TARN_TEXT_SETTER(SetAutoSizing, _autoSize, bool)
-TARN_TEXT_SETTER(SetFontSizeMin, _fontSizeMin, float)
-TARN_TEXT_SETTER(SetFontSizeMax, _fontSizeMax, float)
-TARN_TEXT_SETTER(SetHorizontalAlignment, _horizontal, HorizontalAlignment)
-TARN_TEXT_SETTER(SetVerticalAlignment, _vertical, VerticalAlignment)
-TARN_TEXT_SETTER(SetCharacterSpacing, _characterSpacing, float)
-TARN_TEXT_SETTER(SetLineSpacing, _lineSpacing, float)
-TARN_TEXT_SETTER(SetParagraphSpacing, _paragraphSpacing, float)
-TARN_TEXT_SETTER(SetRichText, _richText, bool)
-TARN_TEXT_SETTER(SetWordWrapping, _wordWrap, bool)
-TARN_TEXT_SETTER(SetOverflowMode, _overflow, TextOverflow)
-#undef TARN_TEXT_SETTER
+namespace {
+// Stores a changed value; true when it changed.
+template <typename T>
+bool Assign(T& member, const T& value) {
+    if (member == value) return false;
+    member = value;
+    return true;
+}
+}  // namespace
+
+void Text::SetFontSize(float value) {
+    if (Assign(_fontSize, value)) MarkChanged();
+}
+
+void Text::SetAutoSizing(bool value) {
+    if (Assign(_autoSize, value)) MarkChanged();
+}
+
+void Text::SetFontSizeMin(float value) {
+    if (Assign(_fontSizeMin, value)) MarkChanged();
+}
+
+void Text::SetFontSizeMax(float value) {
+    if (Assign(_fontSizeMax, value)) MarkChanged();
+}
+
+void Text::SetHorizontalAlignment(HorizontalAlignment value) {
+    if (Assign(_horizontal, value)) MarkChanged();
+}
+
+void Text::SetVerticalAlignment(VerticalAlignment value) {
+    if (Assign(_vertical, value)) MarkChanged();
+}
+
+void Text::SetCharacterSpacing(float value) {
+    if (Assign(_characterSpacing, value)) MarkChanged();
+}
+
+void Text::SetLineSpacing(float value) {
+    if (Assign(_lineSpacing, value)) MarkChanged();
+}
+
+void Text::SetParagraphSpacing(float value) {
+    if (Assign(_paragraphSpacing, value)) MarkChanged();
+}
+
+void Text::SetRichText(bool value) {
+    if (Assign(_richText, value)) MarkChanged();
+}
+
+void Text::SetWordWrapping(bool value) {
+    if (Assign(_wordWrap, value)) MarkChanged();
+}
+
+void Text::SetOverflowMode(TextOverflow value) {
+    if (Assign(_overflow, value)) MarkChanged();
+}
 
 void Text::SetLanguage(std::string language) {
     if (language == _language) return;
@@ -129,7 +167,8 @@ void Text::EnsureLayout() {
     const Rect r = GetLocalRect();
     // Colour and rectangle changes reach the mesh, not always this class.
     if (GetColor() != _layoutColor) _layoutDirty = true;
-    if (r.x != _layoutRect.x || r.y != _layoutRect.y || r.width != _layoutRect.width || r.height != _layoutRect.height)
+    if (r.x != _layoutRect.x || r.y != _layoutRect.y || r.width != _layoutRect.width ||
+        r.height != _layoutRect.height)
         _layoutDirty = true;
     if (!_layoutDirty) return;
     _layoutDirty = false;

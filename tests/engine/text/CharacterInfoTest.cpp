@@ -38,8 +38,10 @@ TEST(CharacterInfo, CharacterSpacingWidensEachStepByHundredthsOfAnEm) {
     s.characterSpacing = 10;  // 5 px at 50 px
     const Laid spaced = Lay(s, {0, 0, 1000, 1000});
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_NEAR(spaced.layout.characters[i].origin.x - plain.layout.characters[i].origin.x, 5.0f * i, 0.01f);
-    EXPECT_NEAR(spaced.layout.lines[0].width - plain.layout.lines[0].width, 10.0f, 0.01f);  // none after the last
+        EXPECT_NEAR(spaced.layout.characters[i].origin.x - plain.layout.characters[i].origin.x, 5.0f * i,
+                    0.01f);
+    EXPECT_NEAR(spaced.layout.lines[0].width - plain.layout.lines[0].width, 10.0f,
+                0.01f);  // none after the last
 }
 
 TEST(CharacterInfo, FauxItalicSlantsTheTopOfEachQuad) {

@@ -33,7 +33,8 @@ TEST(GlyphAtlas, GrowsByPagesAndRendersEachGlyphOnce) {
     // A warm cache renders nothing new: same glyphs, pages untouched, same quads.
     const auto second = TextGenerator::Generate(s, {0, 0, 10000, 1000});
     EXPECT_EQ(font->GetCachedGlyphCount(), glyphs);
-    for (std::size_t p = 0; p < font->GetPageCount(); ++p) EXPECT_EQ(font->GetPage(p)->GetVersion(), versions[p]);
+    for (std::size_t p = 0; p < font->GetPageCount(); ++p)
+        EXPECT_EQ(font->GetPage(p)->GetVersion(), versions[p]);
     ASSERT_EQ(first.characters.size(), second.characters.size());
     for (std::size_t i = 0; i < first.characters.size(); ++i)
         EXPECT_EQ(first.characters[i].vertices[2].uv, second.characters[i].vertices[2].uv);
@@ -44,8 +45,10 @@ TEST(GlyphAtlas, GrowsByPagesAndRendersEachGlyphOnce) {
         ASSERT_LT(static_cast<std::size_t>(c.page), font->GetPageCount());
         const auto page = font->GetPage(c.page);
         int inside = 0;
-        const int x0 = static_cast<int>(c.vertices[0].uv.x * 128), x1 = static_cast<int>(c.vertices[2].uv.x * 128);
-        const int y0 = static_cast<int>((1 - c.vertices[1].uv.y) * 128), y1 = static_cast<int>((1 - c.vertices[0].uv.y) * 128);
+        const int x0 = static_cast<int>(c.vertices[0].uv.x * 128),
+                  x1 = static_cast<int>(c.vertices[2].uv.x * 128);
+        const int y0 = static_cast<int>((1 - c.vertices[1].uv.y) * 128),
+                  y1 = static_cast<int>((1 - c.vertices[0].uv.y) * 128);
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) inside += page->At(x, y) > 128;
         EXPECT_GT(inside, 0) << "glyph of U+" << std::hex << static_cast<unsigned>(c.codepoint);

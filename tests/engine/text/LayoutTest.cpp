@@ -47,7 +47,11 @@ TEST(AutoSize, ChoosesTheLargestSizeThatFitsWithinItsBounds) {
         float min, max;
     };
     const std::vector<Case> cases = {
-        {"wrapped paragraph", "The quick brown fox jumps over the lazy dog again and again", {0, 0, 200, 90}, 8, 60},
+        {"wrapped paragraph",
+         "The quick brown fox jumps over the lazy dog again and again",
+         {0, 0, 200, 90},
+         8,
+         60},
         {"one long word shrinks instead of breaking", "Unbreakablewordhere", {0, 0, 120, 200}, 6, 60},
         {"height bound", "a\nb\nc\nd", {0, 0, 500, 100}, 4, 100},
     };

@@ -62,8 +62,8 @@ TEST(LineBreaking, LineAndParagraphSpacingMoveBaselinesByHundredthsOfAnEm) {
     const auto plain = baselines(0, 0);
     ASSERT_EQ(plain.size(), 3u);  // "a", "b" wrapped, "c" after the newline
     const auto spaced = baselines(50, 0);
-    EXPECT_NEAR(plain[1] - spaced[1], 20.0f, 0.01f);   // one wrap: half an em of 40 px
-    EXPECT_NEAR(plain[2] - spaced[2], 40.0f, 0.01f);   // and the newline
+    EXPECT_NEAR(plain[1] - spaced[1], 20.0f, 0.01f);  // one wrap: half an em of 40 px
+    EXPECT_NEAR(plain[2] - spaced[2], 40.0f, 0.01f);  // and the newline
     const auto paragraphs = baselines(0, 100);
     EXPECT_NEAR(plain[1] - paragraphs[1], 0.0f, 0.01f);  // a wrap is no paragraph
     EXPECT_NEAR(plain[2] - paragraphs[2], 40.0f, 0.01f);

@@ -42,7 +42,8 @@ TEST(RichText, StylesReachTheLaidOutCharacters) {
     EXPECT_NEAR(b.vertices[0].color.a, 0.5f * 128 / 255.0f, 1e-3);  // the tag's alpha times the text's
     EXPECT_FLOAT_EQ(a.fontSize, 20);
     EXPECT_FLOAT_EQ(c.fontSize, 40);
-    EXPECT_GT(c.vertices[1].position.y - c.vertices[0].position.y, 1.5f * (a.vertices[1].position.y - a.vertices[0].position.y));
+    EXPECT_GT(c.vertices[1].position.y - c.vertices[0].position.y,
+              1.5f * (a.vertices[1].position.y - a.vertices[0].position.y));
     // Source indices point past the markup, at the characters themselves.
     EXPECT_EQ(s.text.substr(b.sourceIndex, 1), "b");
     EXPECT_EQ(s.text.substr(l.layout.characters[3].sourceIndex, 1), "d");

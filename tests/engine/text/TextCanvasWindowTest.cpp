@@ -64,11 +64,13 @@ int InkIn(const Engine::CapturedImage& image, int x0, int y0, int x1, int y1) {
 
 TEST_F(TextCanvasWindowTest, ScreenOfTextsIsDrawnInsideItsRectangles) {
     // Reference units; the window shows them at 1280 / 2408 = 0.53.
-    Text* title = Label("Welcome to <color=#FFCC00>TARN</color>", "NotoSansDisplay-Bold", 120, {0, 380}, {2200, 180});
+    Text* title =
+        Label("Welcome to <color=#FFCC00>TARN</color>", "NotoSansDisplay-Bold", 120, {0, 380}, {2200, 180});
     title->SetHorizontalAlignment(Text::HorizontalAlignment::Center);
-    Text* body = Label("Pick your line-up, choose an arena and take on the league. Every match earns coins, "
-                       "skill points and a place in the season's ranking.",
-                       "NotoSans-Regular", 48, {0, 120}, {1600, 260});
+    Text* body = Label(
+        "Pick your line-up, choose an arena and take on the league. Every match earns coins, "
+        "skill points and a place in the season's ranking.",
+        "NotoSans-Regular", 48, {0, 120}, {1600, 260});
     body->SetHorizontalAlignment(Text::HorizontalAlignment::Center);
     Text* hindi = Label("अपनी टीम चुनें और लीग में खेलें", "NotoSansDevanagari-Bold", 64, {0, -120}, {1600, 120});
     hindi->SetHorizontalAlignment(Text::HorizontalAlignment::Center);
@@ -97,7 +99,10 @@ TEST_F(TextCanvasWindowTest, ScreenOfTextsIsDrawnInsideItsRectangles) {
     };
     auto bodyTopRow = [&] { return rows(120, 260).first; };
     auto bodyBottomRow = [&] { return rows(120, 260).second; };
-    for (auto [centre, height] : {std::pair{380.0f, 180.0f}, {120.0f, 260.0f}, {-120.0f, 120.0f}, {-300.0f, 40.0f},
+    for (auto [centre, height] : {std::pair{380.0f, 180.0f},
+                                  {120.0f, 260.0f},
+                                  {-120.0f, 120.0f},
+                                  {-300.0f, 40.0f},
                                   {-460.0f, 180.0f}}) {
         const auto [top, bottom] = rows(centre, height);
         EXPECT_GT(InkIn(image, 0, top, 1280, bottom), 300) << "text centred at " << centre;

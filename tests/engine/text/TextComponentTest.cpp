@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/kernel/World.h"
 #include "engine/render/Material.h"
 #include "engine/text/FontLibrary.h"
-#include "engine/kernel/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextRegistration.h"
 #include "tests/engine/ui/UIFixture.h"
@@ -83,7 +83,8 @@ TEST_F(TextComponentTest, AutoSizeAndPreferredSizeAnswerTheLayoutSystem) {
     text->CalculateLayoutInputHorizontal();
     text->CalculateLayoutInputVertical();
     EXPECT_GT(text->preferredWidth(), 200);  // unwrapped, wider than its box
-    EXPECT_GT(text->preferredHeight(), 1.5f * text->GetTextInfo().lines[0].ascender);  // wrapped into two lines
+    EXPECT_GT(text->preferredHeight(),
+              1.5f * text->GetTextInfo().lines[0].ascender);  // wrapped into two lines
 }
 
 TEST_F(TextComponentTest, OutlineGivesTheTextItsOwnMaterialAndAnUnknownFontDrawsNothing) {

@@ -33,7 +33,8 @@ inline std::vector<std::string> LineTexts(const TextLayoutResult& r, const Shape
     std::vector<std::string> lines;
     for (const auto& line : r.lines) {
         std::string text;
-        for (std::uint32_t i = line.textStart; i < line.textEnd; ++i) AppendUtf8(text, shaped.text.codepoints[i]);
+        for (std::uint32_t i = line.textStart; i < line.textEnd; ++i)
+            AppendUtf8(text, shaped.text.codepoints[i]);
         while (!text.empty() && text.back() == ' ') text.pop_back();
         lines.push_back(text);
     }

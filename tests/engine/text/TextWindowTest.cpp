@@ -53,8 +53,12 @@ protected:
     }
 };
 
-bool IsBackground(Engine::Color c) { return RenderTests::Near(c, kBackground, 0.03f); }
-bool IsInk(Engine::Color c) { return c.r > 0.97f && c.g > 0.97f && c.b > 0.97f; }
+bool IsBackground(Engine::Color c) {
+    return RenderTests::Near(c, kBackground, 0.03f);
+}
+bool IsInk(Engine::Color c) {
+    return c.r > 0.97f && c.g > 0.97f && c.b > 0.97f;
+}
 
 TEST_F(TextWindowTest, TinyAndHugeTextAreDrawnWithSharpEdges) {
     auto font = FontLibrary::Get("NotoSans-Regular");
