@@ -10,20 +10,29 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "engine/kernel/Application.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/SceneManager.h"
+#include "engine/ui/UI.h"
 #include "localization/TARNStyles.h"
 #include "localization/components/TARNText.h"
-#include "tests/engine/ui/UIFixture.h"
 #include "tests/support/PackagedContent.h"
 
 namespace {
 
-using namespace UITests;
+using namespace Engine::UI;
+using Engine::Color;
+using Engine::GameObject;
 using TARN::Settings::StyleType;
 using TARN::Settings::TARNStyles;
 
 Engine::ApplicationSettings WindowedSettings() {
-    Engine::ApplicationSettings s = HeadlessSettings();
+    Engine::ApplicationSettings s;
     s.batchmode = false;
+    s.firstScene = -1;
     return s;
 }
 
@@ -33,9 +42,31 @@ struct TextMeasure {
     int longestRun = 0;     // longest horizontal run of text pixels
 };
 
-class LocaleSwitchWindowTest : public UITest {
+class LocaleSwitchWindowTest : public ::testing::Test {
 protected:
-    LocaleSwitchWindowTest() : UITest(WindowedSettings()) {}
+    LocaleSwitchWindowTest() : app(WindowedSettings()) {
+        Engine::Log::SetConsoleLevel(Engine::LogType::Exception);
+        app.Startup();
+        Engine::SceneManager::CreateScene("UI");
+        RegisterUIComponentTypes();
+    }
+
+    // The main canvas: 2408 x 1080 reference, matched on width.
+    static Canvas* MakeCanvas() {
+        GameObject* go = GameObject::Create("Main");
+        go->AddComponent<RectTransform>();
+        auto* scaler = go->AddComponent<CanvasScaler>();
+        scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {2408, 1080};
+        scaler->matchWidthOrHeight = 0.0f;
+        return go->AddComponent<Canvas>();
+    }
+    static RectTransform* MakeRect(Canvas* canvas, const char* name, glm::vec2 position, glm::vec2 size) {
+        auto* rect = GameObject::Create(name, canvas->GetTransform())->AddComponent<RectTransform>();
+        rect->SetAnchoredPosition(position);
+        rect->SetSizeDelta(size);
+        return rect;
+    }
 
     void SetUp() override {
         if (!Engine::Window::IsDisplayAvailable()) GTEST_SKIP() << "no display (run under xvfb-run)";
@@ -77,6 +108,7 @@ protected:
         return m;
     }
 
+    Engine::Application app;
     std::unique_ptr<Engine::RenderSystem> render;
 };
 
@@ -85,7 +117,7 @@ TEST_F(LocaleSwitchWindowTest, AHeadingFollowsTheLocaleInTextAndScript) {
     ASSERT_NE(styles, nullptr);
     styles->SetCurrentLocale(styles->GetLocaleFromLanguageCode("en"));
 
-    Canvas* canvas = MakeCanvas("Main", 0, {2408, 1080});
+    Canvas* canvas = MakeCanvas();
     const glm::vec2 center{0, 100}, size{1800, 260};
     RectTransform* rect = MakeRect(canvas, "Subtitle", center, size);
     auto* heading = rect->GetGameObject()->AddComponent<TARN::UI::Components::TARNHeadingText>();
