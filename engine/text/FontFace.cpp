@@ -75,7 +75,7 @@ std::uint32_t FontFace::GlyphFor(char32_t codepoint) const {
 
 SdfBitmap FontFace::RenderSdf(std::uint32_t glyph, int emPixels, int spread, bool embolden) const {
     SdfBitmap out;
-    FT_Property_Set(Library(), "sdf", "spread", &spread);
+    FT_Property_Set(Library(), "bsdf", "spread", &spread);
     if (FT_Set_Pixel_Sizes(_face, 0, static_cast<FT_UInt>(emPixels)) != 0) return out;
     if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return out;
     FT_GlyphSlot slot = _face->glyph;
@@ -84,6 +84,13 @@ SdfBitmap FontFace::RenderSdf(std::uint32_t glyph, int emPixels, int spread, boo
         const FT_Pos strength = static_cast<FT_Pos>(emPixels * kEmboldenEm * 64.0f);
         FT_Outline_EmboldenXY(&slot->outline, strength, strength);
     }
+    // FreeType makes distance fields two ways: from the outline ("sdf") or
+    // from the rasterised coverage ("bsdf"). The outline way leaves dark
+    // seams where contours overlap, which composite glyphs do (the ring of
+    // "Å", many conjuncts), and takes twice as long; the coverage way fills
+    // overlaps as the rasteriser does, at the price of slightly less smooth
+    // curves when magnified many times. Correct glyphs win.
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return out;
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return out;
     const FT_Bitmap& b = slot->bitmap;
     out.width = static_cast<int>(b.width);

@@ -45,7 +45,8 @@ public:
     float GetDescender() const { return _descender; }
     float GetLineHeight() const { return _lineHeight; }
 
-    // Renders one glyph at `emPixels` per em. `embolden` thickens the
+    // Renders one glyph at `emPixels` per em: rasterised, then turned into
+    // a distance field by FreeType's SDF renderer. `embolden` thickens the
     // outline first (faux bold). Empty for glyphs without an outline.
     SdfBitmap RenderSdf(std::uint32_t glyph, int emPixels, int spread, bool embolden) const;
     // How much faux bold widens a glyph's advance, as a fraction of the em.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <filesystem>
 
 #include "engine/text/FontAsset.h"
@@ -81,6 +84,52 @@ TEST(FontLibrary, UnknownNamesAndBadFilesGiveNullNotACrash) {
     d.primary = "/nonexistent/font.ttf";
     EXPECT_EQ(FontAsset::Load("Broken", d), nullptr);
     for (const auto& name : FontLibrary::ListedNames()) EXPECT_NE(FontLibrary::Get(name), nullptr) << name;
+}
+
+}  // namespace
+}  // namespace TextTests
+
+namespace TextTests {
+namespace {
+
+// Composite glyphs overlap their contours (the ring of "Å" sits in the apex
+// of its "A"); a distance field made from the outline leaves a seam there.
+// Every pixel the rasteriser fills completely must read inside (> 128).
+TEST(GlyphAtlas, DistanceFieldIsInsideWhereverTheRasteriserFillsTheGlyph) {
+    const std::string path = (FontLibrary::GetFolder() / "NotoSans-Regular.ttf").string();
+    FontAssetDescription d;
+    d.primary = path;
+    auto font = FontAsset::Load("Overlaps", d);
+    ASSERT_TRUE(font);
+    FT_Library lib = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+    FT_Face face = nullptr;
+    ASSERT_EQ(FT_New_Face(lib, path.c_str(), 0, &face), 0);
+    FT_Set_Pixel_Sizes(face, 0, 48);
+    for (char32_t cp : {U'Å', U'Ǻ', U'ŵ', U'ğ'}) {
+        const std::uint32_t glyph = font->GetPrimaryFace().GlyphFor(cp);
+        ASSERT_NE(glyph, 0u);
+        const SdfBitmap sdf = font->GetPrimaryFace().RenderSdf(glyph, 48, 6, false);
+        ASSERT_EQ(FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP), 0);
+        ASSERT_EQ(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL), 0);
+        const FT_Bitmap& cover = face->glyph->bitmap;
+        const int dx = face->glyph->bitmap_left - sdf.left;
+        const int dy = sdf.top - face->glyph->bitmap_top;
+        int filled = 0, outside = 0;
+        for (unsigned y = 0; y < cover.rows; ++y) {
+            for (unsigned x = 0; x < cover.width; ++x) {
+                if (cover.buffer[y * cover.pitch + x] < 255) continue;
+                ++filled;
+                const int sx = static_cast<int>(x) + dx, sy = static_cast<int>(y) + dy;
+                ASSERT_TRUE(sx >= 0 && sy >= 0 && sx < sdf.width && sy < sdf.height);
+                outside += sdf.pixels[static_cast<std::size_t>(sy) * sdf.width + sx] <= 128;
+            }
+        }
+        EXPECT_GT(filled, 50);
+        EXPECT_EQ(outside, 0) << "U+" << std::hex << static_cast<unsigned>(cp);
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
 }
 
 }  // namespace
