@@ -322,6 +322,13 @@ void Text::OnDisable() {
     SetLayoutDirty();
 }
 
+void Text::OnDestroy() {
+    // The sub-meshes are the text's own; without it they would draw nothing forever.
+    for (auto& sub : _subMeshes)
+        if (sub) Destroy(sub->GetGameObject());
+    _subMeshes.clear();
+}
+
 void Text::OnRectTransformDimensionsChange() {
     _layoutDirty = true;
     Graphic::OnRectTransformDimensionsChange();

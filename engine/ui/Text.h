@@ -148,6 +148,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnRectTransformDimensionsChange() override;
 
     static void DescribeFields(auto& t) {
@@ -234,8 +235,9 @@ private:
 };
 
 // Draws the characters of one more atlas page for the Text on its parent.
-class TextSubMesh : public Graphic {
+class TextSubMesh : public Graphic, public ILayoutIgnorer {
 public:
+    bool ignoreLayout() const override { return true; }
     std::shared_ptr<Texture> GetMainTexture() const override;
     int GetPage() const { return _page; }
 

@@ -129,6 +129,16 @@ TEST_F(TextComponentTest, CharactersOnFurtherAtlasPagesAreDrawnByChildSubMeshes)
     ASSERT_TRUE(copy);
     copy->SetFont(font);  // a code-made asset is not in the library by name
     EXPECT_EQ(countQuads(copy, subMeshes), 26);
+
+    // Removing the text component alone takes its sub-meshes with it.
+    Engine::Transform* copyTransform = copy->GetTransform();
+    Engine::DestroyImmediate(copy);
+    app.RunFrames(1);  // deferred destroys happen at the end of a frame
+    int left = 0;
+    for (auto* child : copyTransform->GetChildren())
+        left += child->GetGameObject()->GetComponent<Engine::UI::TextSubMesh>() != nullptr;
+    EXPECT_EQ(left, 0);
+    Engine::DestroyImmediate(text->GetGameObject());  // whole object: no double destroy
 }
 
 }  // namespace
