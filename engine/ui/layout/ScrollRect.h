@@ -20,6 +20,7 @@
 // content moved or changed size.
 #include <glm/vec2.hpp>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/interaction/EventHandlers.h"
 #include "engine/ui/interaction/UIEvent.h"
