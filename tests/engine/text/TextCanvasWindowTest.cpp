@@ -67,6 +67,7 @@ TEST_F(TextCanvasWindowTest, ScreenOfTextsIsDrawnInsideItsRectangles) {
     Text* title =
         Label("Welcome to <color=#FFCC00>TARN</color>", "NotoSansDisplay-Bold", 120, {0, 380}, {2200, 180});
     title->SetHorizontalAlignment(Text::HorizontalAlignment::Center);
+    title->SetUnderlay({0.3f, 0.4f, 1.0f, 1.0f}, {0.8f, -0.8f}, 0.2f);
     Text* body = Label(
         "Pick your line-up, choose an arena and take on the league. Every match earns coins, "
         "skill points and a place in the season's ranking.",
