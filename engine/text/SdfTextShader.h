@@ -8,7 +8,9 @@
 //   _FaceDilate       -1..1: thins (<0) or thickens (>0) the face, in spreads
 //   _OutlineColor     outline colour; _OutlineWidth 0..1 of the spread
 //   _UnderlayColor    shadow/glow behind the face; _UnderlayOffset xy in
-//                     spreads, _UnderlaySoftness 0..1, _UnderlayDilate -1..1
+//                     spreads (-1..1: a glyph's field reaches one spread past
+//                     its outline, and the quad no farther), _UnderlaySoftness
+//                     0..1, _UnderlayDilate -1..1
 //   _SpreadUV         xy: the spread in texture coordinates (set by the font)
 // Vertex colours carry each character's colour.
 #include <string_view>
