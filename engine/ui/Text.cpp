@@ -5,10 +5,14 @@
 
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Transform.h"
+#include "engine/kernel/TypeRegistry.h"
 #include "engine/kernel/World.h"
 #include "engine/render/Material.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
+
+// Every program that draws a text links this file, so templates may name it.
+TARN_REGISTER_TYPE(Engine::UI::Text, "Text")
 
 namespace Engine::UI {
 

@@ -1,7 +1,8 @@
 #pragma once
 // Registers the text component under its template name "Text" (its
-// sub-meshes are made by the text itself and never stored). Safe to call
-// more than once; RegisterUIComponentTypes is the place to call it from.
+// sub-meshes are made by the text itself and never stored). Text.cpp also
+// registers itself when linked in; this call makes sure of it for programs
+// that only load templates. Safe to call more than once.
 namespace Engine::UI {
 
 void RegisterTextComponentTypes();
