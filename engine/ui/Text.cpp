@@ -185,6 +185,8 @@ void Text::EnsureLayout() {
         _shapedFor = {};
         return;
     }
+    // A font named through the field table (templates) changes without SetFont.
+    if (s.font.get() != _materialFont) RefreshMaterial();
     ShapeKey key{_text, s.font.get(), _richText, _language};
     if (!(key == _shapedFor)) {
         _shaped = TextGenerator::Shape(s);
@@ -254,6 +256,7 @@ void Text::RefreshMaterial() {
         material->SetFloat("_UnderlayDilate", _underlayDilate);
         material->SetFloat("_FaceDilate", _faceDilate);
     }
+    _materialFont = font.get();
     if (GetMaterialOverride() != material) SetMaterial(material);
     for (auto& sub : _subMeshes)
         if (sub) sub->SetMaterial(material);

@@ -213,6 +213,7 @@ private:
 
     mutable std::shared_ptr<Typesetting::FontAsset> _font;  // resolved from _fontName
     mutable std::string _resolvedName;
+    const Typesetting::FontAsset* _materialFont = nullptr;  // whose material the graphic holds
     // What the cached shaping was made from; it is redone when one changes.
     struct ShapeKey {
         std::string text;
