@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/kernel/TemplateSerializer.h"
 #include "engine/kernel/World.h"
 #include "engine/render/Material.h"
 #include "engine/text/FontLibrary.h"
@@ -53,6 +54,36 @@ TEST_F(TextComponentTest, MeshHasOneQuadPerVisibleCharacterAndFollowsTheText) {
         EXPECT_GE(v.position.x, r.x - 2);
         EXPECT_LE(v.position.y, r.yMax() + 2);
     }
+}
+
+TEST_F(TextComponentTest, TemplatesSetEveryFieldByName) {
+    Engine::UI::RegisterTextComponentTypes();
+    const auto json = Engine::Json::parse(R"({
+        "name": "Caption",
+        "components": [
+            {"type": "RectTransform", "fields": {"sizeDelta": {"x": 200, "y": 60}}},
+            {"type": "Text", "fields": {
+                "text": "A caption far too long for its box", "font": "NotoSans-Bold", "fontSize": 30,
+                "horizontalAlignment": "Right", "verticalAlignment": "Bottom", "overflowMode": "Ellipsis",
+                "enableWordWrapping": false, "richText": false, "characterSpacing": 5,
+                "outlineWidth": 0.2, "color": {"r": 1, "g": 0.5, "b": 0}}}
+        ]})");
+    Engine::GameObject* stored = Engine::TemplateSerializer::Build(json, nullptr, "test");
+    ASSERT_TRUE(stored);
+    canvas = MakeCanvas("Canvas");
+    Engine::GameObject* go = Engine::Instantiate(stored, canvas->GetTransform());
+    Text* text = go->GetComponent<Text>();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->GetFont(), FontLibrary::Get("NotoSans-Bold"));
+    EXPECT_EQ(text->GetHorizontalAlignment(), Text::HorizontalAlignment::Right);
+    EXPECT_EQ(text->GetOverflowMode(), Text::TextOverflow::Ellipsis);
+    EXPECT_FALSE(text->GetWordWrapping());
+    EXPECT_FLOAT_EQ(text->GetMaterial()->GetFloat("_OutlineWidth"), 0.2f);
+    const auto& info = text->GetTextInfo();
+    ASSERT_EQ(info.lines.size(), 1u);
+    EXPECT_TRUE(info.characters.back().isEllipsis);
+    EXPECT_NEAR(info.lines[0].x + info.lines[0].width, text->GetLocalRect().xMax(), 0.01f);  // right-aligned
+    EXPECT_NEAR(info.characters[0].vertices[0].color.g, 0.5f, 1e-4);
 }
 
 TEST_F(TextComponentTest, VerticesChangedPerCharacterAreDrawnUntilTheNextLayout) {
