@@ -35,6 +35,8 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnEnable() override;
+    // A check mark given after the toggle was enabled shows the value too.
+    void Start() override { PlayEffect(true); }
     void OnDisable() override;
 
     static void DescribeFields(auto& t) {
