@@ -102,7 +102,4 @@ private:
     bool _selecting = false;  // inside SetSelectedGameObject
 };
 
-// Registers the event system and the controls of this folder by type name.
-void RegisterInteractionTypes();
-
 }  // namespace Engine::UI

@@ -153,6 +153,35 @@ TEST_F(EventSystemTest, TopMostInteractableButtonTakesTheClick) {
     EXPECT_EQ(upperClicks, 2);
 }
 
+// An overlay over the whole screen whose filter lets pointers through only
+// inside a cut-out (a tutorial spotlight): a press inside reaches the button
+// under it, one outside is taken by the overlay.
+class CutOutFilter : public Engine::Behaviour, public Engine::UI::ICanvasRaycastFilter {
+public:
+    Engine::UI::Rect hole;  // screen pixels
+    bool IsRaycastLocationValid(glm::vec2 screenPoint, Engine::Camera*) override { return !hole.Contains(screenPoint); }
+};
+
+TEST_F(EventSystemTest, OverlayFilterPassesPointersThroughItsCutOut) {
+    int clicks = 0;
+    Image* target = MakeImage(canvas, "Target", {0, 0}, {100, 60});
+    target->GetGameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    Image* other = MakeImage(canvas, "Other", {300, 0}, {100, 60});
+    other->GetGameObject()->AddComponent<Button>()->onClick.AddListener([&] { clicks += 100; });
+    Image* overlay = MakeImage(canvas, "Overlay", {0, 0}, {1280, 720}, Color{0, 0, 0, 0.6f});
+    overlay->GetGameObject()->AddComponent<CutOutFilter>()->hole = {590, 330, 100, 60};
+    Settle();
+    auto click = [&](glm::vec2 at) {
+        system->PointerMove(kMouse, at);
+        system->PointerDown(kMouse, PointerButton::Left, at);
+        system->PointerUp(kMouse, PointerButton::Left, at);
+    };
+    click({640, 360});  // inside the cut-out
+    click({940, 360});  // on the other button, under the overlay
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(system->Raycast({940, 360}).gameObject.Get(), overlay->GetGameObject());
+}
+
 // A click handler that destroys its own button (a popup closing itself),
 // and a hovered object destroyed between events: the event system's handles
 // read null and nothing touches the freed objects.
