@@ -76,8 +76,9 @@ private:
         const std::size_t n = std::min(_keys.size(), _values.size());
         for (std::size_t i = 0; i < n; ++i) {
             if (Find(_keys[i])) {
-                Engine::Log::Warning("Language code '" + _keys[i] + "' is stored twice in localisation item '" +
-                                     key + "'; the first translation is kept");
+                Engine::Log::Warning("Language code '" + _keys[i] +
+                                     "' is stored twice in localisation item '" + key +
+                                     "'; the first translation is kept");
                 continue;
             }
             _localeMap.emplace_back(_keys[i], _values[i]);

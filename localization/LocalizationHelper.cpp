@@ -5,7 +5,8 @@
 
 namespace TARN::Util {
 
-std::string LocalizationHelper::GetLocalizedMessage(const std::string& key, const std::string& defaultMessage) {
+std::string LocalizationHelper::GetLocalizedMessage(const std::string& key,
+                                                    const std::string& defaultMessage) {
     using Localization::LocalizationManager;
     const Settings::TARNStyles* styles = Settings::TARNStyles::Instance();
     const Localization::LocaleStringTable* table = styles ? styles->Contents() : nullptr;

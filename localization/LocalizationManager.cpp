@@ -62,7 +62,8 @@ std::string LocalizationManager::GetLocaleEntry(const LocaleStringItem* item, co
     return *text;
 }
 
-std::string LocalizationManager::GetCurrentLocaleString(const LocaleStringTable* table, const std::string& key) {
+std::string LocalizationManager::GetCurrentLocaleString(const LocaleStringTable* table,
+                                                        const std::string& key) {
     Settings::TARNStyles& styles = Styles();
     std::string text = GetLocaleString(styles.CurrentLocale(), table, key);
     if (text.empty()) text = GetLocaleString(styles.DefaultLocale(), table, key);
@@ -73,7 +74,8 @@ const std::string& LocalizationManager::GetCurrentLocaleFont(UI::Styles::FontVar
     return GetLocaleFont(Styles().CurrentLocale(), variation);
 }
 
-const std::string& LocalizationManager::GetLocaleFont(const Locale* locale, UI::Styles::FontVariation variation) {
+const std::string& LocalizationManager::GetLocaleFont(const Locale* locale,
+                                                      UI::Styles::FontVariation variation) {
     return Styles().GetFontForLocale(locale, variation);
 }
 
@@ -96,7 +98,9 @@ void LocalizationManager::InvokeLocaleChangedCallbacks() {
     }
 }
 
-std::size_t LocalizationManager::LocaleChangedCallbackCount() { return Callbacks().size(); }
+std::size_t LocalizationManager::LocaleChangedCallbackCount() {
+    return Callbacks().size();
+}
 
 bool LocalizationManager::HasLocaleChangedCallback(const LocaleChangedCallback& callback) {
     const auto& list = Callbacks();

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "localization/Locale.h"
 #include "localization/LocaleChangedCallback.h"
 #include "localization/LocaleStringTable.h"
-#include "localization/Locale.h"
 #include "localization/styles/TextStyle.h"
 
 namespace TARN::Localization {
@@ -24,7 +24,8 @@ namespace TARN::Localization {
 class LocalizationManager {
 public:
     static bool KeyExists(const LocaleStringTable* table, const std::string& key);
-    static std::string GetLocaleString(const Locale* locale, const LocaleStringTable* table, const std::string& key);
+    static std::string GetLocaleString(const Locale* locale, const LocaleStringTable* table,
+                                       const std::string& key);
     static std::string GetLocaleEntry(const LocaleStringItem* item, const Locale* locale);
     // The lookup every text uses: current locale, else the default one.
     static std::string GetCurrentLocaleString(const LocaleStringTable* table, const std::string& key);

@@ -9,9 +9,12 @@ LocaleStringTable* TARNLocalizationKeySelector::GetLocaleStringTable() const {
     const Settings::TARNStyles* styles = Settings::TARNStyles::Instance();
     if (!styles) return nullptr;
     switch (type) {
-        case KeyType::HEADING: return styles->Headings();
-        case KeyType::LABEL: return styles->UILabels();
-        default: return styles->Contents();
+        case KeyType::HEADING:
+            return styles->Headings();
+        case KeyType::LABEL:
+            return styles->UILabels();
+        default:
+            return styles->Contents();
     }
 }
 

@@ -61,6 +61,10 @@ public:
         // The style of `type`; throws std::out_of_range("type") outside 0..9.
         const UI::Styles::TextStyle& Get(StyleType type) const;
 
+        // After a designer edited a style: every active localised text in
+        // the loaded scenes applies its style again.
+        static void OnTextStyleChanged();
+
         static void DescribeFields(auto& t) {
             t.Field("font_Primary", &LanguageGUIStyles::font_Primary)
                 .Field("font_Secondary", &LanguageGUIStyles::font_Secondary)
@@ -106,9 +110,14 @@ public:
     // The current locale's style of `type`; throws std::out_of_range("type") outside 0..9.
     const UI::Styles::TextStyle& GetTextStyle(StyleType type) const;
     // The font of one variation; throws std::out_of_range("variation") outside 0..2.
-    const std::string& GetFontForLocale(const Localization::Locale* locale, UI::Styles::FontVariation variation) const;
+    const std::string& GetFontForLocale(const Localization::Locale* locale,
+                                        UI::Styles::FontVariation variation) const;
     // The first available locale whose code equals `languageCode` ignoring case.
     Localization::Locale* GetLocaleFromLanguageCode(std::string_view languageCode) const;
+
+    // Designer action: every active localised text component in the loaded
+    // scenes gets its locale-changed callback registered and called once.
+    void RefreshLocalizationCallbacks();
 
     Localization::LocaleStringTable* UILabels() const { return uiLabelsLocalizedValues.Get(); }
     Localization::LocaleStringTable* Headings() const { return headingsLocalizedValues.Get(); }

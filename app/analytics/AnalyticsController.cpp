@@ -44,7 +44,8 @@ void AnalyticsController::Initialize(bool isPermissionGranted, const std::string
     }
 
     const AnalyticsController* instance = Instance();
-    EditorModeAnalytics::OutputMode = instance ? instance->EditorModeOutput : EditorModeAnalytics::EditorModeOutput::NONE;
+    EditorModeAnalytics::OutputMode =
+        instance ? instance->EditorModeOutput : EditorModeAnalytics::EditorModeOutput::NONE;
     NewDesignEvent = &EditorModeAnalytics::NewDesignEvent;
     NewResourceEvent = &EditorModeAnalytics::NewResourceEvent;
 }
@@ -60,23 +61,26 @@ void AnalyticsController::GuiScreenEvent(const std::string& screenName, ScreenEv
 
 void AnalyticsController::GuiInteractEvent(const std::string& screenName, InteractEventTypes,
                                            const std::string& interactableName) {
-    SendDesign(std::string(keyInteractEvent) + ":" + keyScreenEvent + ":" + screenName + ":" + interactableName);
+    SendDesign(std::string(keyInteractEvent) + ":" + keyScreenEvent + ":" + screenName + ":" +
+               interactableName);
 }
 
 void AnalyticsController::AttributionEvent(const std::string& channel, const std::string& mediaSource,
                                            const std::string& creative, const std::string& region) {
-    SendDesign(std::string(keyAttributionEvent) + ":" + channel + ":" + mediaSource + ":" + creative + ":" + region);
+    SendDesign(std::string(keyAttributionEvent) + ":" + channel + ":" + mediaSource + ":" + creative + ":" +
+               region);
 }
 
-void AnalyticsController::VidAdurPerformanceEvent(const std::string& performanceType, float performanceValue) {
+void AnalyticsController::VidAdurPerformanceEvent(const std::string& performanceType,
+                                                  float performanceValue) {
     if (_isPermissionGranted && NewDesignWithValueEvent)
         NewDesignWithValueEvent(std::string(keyPerformanceEvent) + ":" + performanceType, performanceValue);
 }
 
 void AnalyticsController::ResourceEvent(ResourceFlowType flowType, const std::string& currency, float amount,
                                         ResourceItemType itemType, const std::string& itemId) {
-    if (_isPermissionGranted && NewResourceEvent) NewResourceEvent(flowType, currency, amount,
-                                                                Analytics::ToString(itemType), itemId);
+    if (_isPermissionGranted && NewResourceEvent)
+        NewResourceEvent(flowType, currency, amount, Analytics::ToString(itemType), itemId);
 }
 
 void AnalyticsController::Reset() {

@@ -35,8 +35,9 @@ public:
 
     using DesignSender = std::function<void(const std::string& eventName)>;
     using DesignWithValueSender = std::function<void(const std::string& eventName, float value)>;
-    using ResourceSender = std::function<void(ResourceFlowType flow, const std::string& currency, float amount,
-                                              const std::string& itemType, const std::string& itemId)>;
+    using ResourceSender =
+        std::function<void(ResourceFlowType flow, const std::string& currency, float amount,
+                           const std::string& itemType, const std::string& itemId)>;
 
     static AnalyticsController* Instance() { return s_instance.Get(); }
     // The design-event service has been started.
@@ -66,7 +67,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static void DescribeFields(auto& t) { t.Field("EditorModeOutput", &AnalyticsController::EditorModeOutput); }
+    static void DescribeFields(auto& t) {
+        t.Field("EditorModeOutput", &AnalyticsController::EditorModeOutput);
+    }
 
 private:
     static void SendDesign(const std::string& eventName);

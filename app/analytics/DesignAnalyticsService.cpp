@@ -41,13 +41,25 @@ void Write(nlohmann::ordered_json line) {
 
 }  // namespace
 
-std::filesystem::path DesignAnalyticsService::EventsFilePath() { return Engine::FileSystem::DataDir() / EVENTS_FILE; }
+std::filesystem::path DesignAnalyticsService::EventsFilePath() {
+    return Engine::FileSystem::DataDir() / EVENTS_FILE;
+}
 
-void DesignAnalyticsService::SetCustomId(const std::string& userId) { State().userId = userId; }
-void DesignAnalyticsService::SetCustomDimension01(const std::string& dimension) { State().dimension01 = dimension; }
-void DesignAnalyticsService::Start() { State().started = true; }
-bool DesignAnalyticsService::IsStarted() { return State().started; }
-void DesignAnalyticsService::Reset() { State() = ServiceState{}; }
+void DesignAnalyticsService::SetCustomId(const std::string& userId) {
+    State().userId = userId;
+}
+void DesignAnalyticsService::SetCustomDimension01(const std::string& dimension) {
+    State().dimension01 = dimension;
+}
+void DesignAnalyticsService::Start() {
+    State().started = true;
+}
+bool DesignAnalyticsService::IsStarted() {
+    return State().started;
+}
+void DesignAnalyticsService::Reset() {
+    State() = ServiceState{};
+}
 
 void DesignAnalyticsService::NewDesignEvent(const std::string& eventName) {
     nlohmann::ordered_json line;
@@ -64,8 +76,9 @@ void DesignAnalyticsService::NewDesignEvent(const std::string& eventName, float 
     Write(std::move(line));
 }
 
-void DesignAnalyticsService::NewResourceEvent(ResourceFlowType flow, const std::string& currency, float amount,
-                                              const std::string& itemType, const std::string& itemId) {
+void DesignAnalyticsService::NewResourceEvent(ResourceFlowType flow, const std::string& currency,
+                                              float amount, const std::string& itemType,
+                                              const std::string& itemId) {
     nlohmann::ordered_json line;
     line["kind"] = "resource";
     line["flowType"] = ToString(flow);

@@ -6,10 +6,12 @@
 
 namespace TARN::Analytics {
 
-EditorModeAnalytics::EditorModeOutput EditorModeAnalytics::OutputMode = EditorModeAnalytics::EditorModeOutput::NONE;
+EditorModeAnalytics::EditorModeOutput EditorModeAnalytics::OutputMode =
+    EditorModeAnalytics::EditorModeOutput::NONE;
 
 void EditorModeAnalytics::NewDesignEvent(const std::string& eventName) {
-    if (OutputMode == EditorModeOutput::CONSOLE) Engine::Log::Info("EditorModeAnalytics-DesignEvent-" + eventName);
+    if (OutputMode == EditorModeOutput::CONSOLE)
+        Engine::Log::Info("EditorModeAnalytics-DesignEvent-" + eventName);
 }
 
 void EditorModeAnalytics::NewResourceEvent(ResourceFlowType flow, const std::string& currency, float amount,

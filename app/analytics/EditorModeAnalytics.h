@@ -30,7 +30,8 @@ template <>
 struct Engine::EnumNames<TARN::Analytics::EditorModeAnalytics::EditorModeOutput> {
     using O = TARN::Analytics::EditorModeAnalytics::EditorModeOutput;
     static const std::vector<std::pair<O, std::string_view>>& Get() {
-        static const std::vector<std::pair<O, std::string_view>> names = {{O::NONE, "NONE"}, {O::CONSOLE, "CONSOLE"}};
+        static const std::vector<std::pair<O, std::string_view>> names = {{O::NONE, "NONE"},
+                                                                          {O::CONSOLE, "CONSOLE"}};
         return names;
     }
 };

@@ -12,7 +12,9 @@ namespace TARN::Settings {
 
 namespace {
 
-Engine::PreferenceStore& Prefs() { return Engine::PreferenceStore::Default(); }
+Engine::PreferenceStore& Prefs() {
+    return Engine::PreferenceStore::Default();
+}
 
 // Every change is written through at once: the store is small and a change
 // is a deliberate act of the player.
@@ -25,7 +27,8 @@ void SaveInt(const char* key, int value) {
 
 void SettingsManager::Awake() {
     Engine::DontDestroyOnLoad(GetGameObject());
-    _stylesListener = LocaleChanged.AddListener([this](Localization::Locale* locale) { ApplyLocaleToStyles(locale); });
+    _stylesListener =
+        LocaleChanged.AddListener([this](Localization::Locale* locale) { ApplyLocaleToStyles(locale); });
 }
 
 void SettingsManager::Start() {
@@ -40,7 +43,9 @@ void SettingsManager::Start() {
     ApplyLocaleToStyles(Locale());
 }
 
-void SettingsManager::OnDestroy() { LocaleChanged.RemoveListener(_stylesListener); }
+void SettingsManager::OnDestroy() {
+    LocaleChanged.RemoveListener(_stylesListener);
+}
 
 void SettingsManager::SetVolume(float volume) {
     if (_initialized && volume == _volume) return;
@@ -71,7 +76,8 @@ Localization::Locale* SettingsManager::Locale() {
         _localeRead = true;
         const TARNStyles* styles = TARNStyles::Instance();
         const std::string code = Prefs().GetString(LOCALE_KEY, "");
-        Localization::Locale* stored = styles && !code.empty() ? styles->GetLocaleFromLanguageCode(code) : nullptr;
+        Localization::Locale* stored =
+            styles && !code.empty() ? styles->GetLocaleFromLanguageCode(code) : nullptr;
         _locale = stored ? stored : (styles ? styles->DefaultLocale() : nullptr);
     }
     return _locale.Get();
@@ -94,7 +100,9 @@ void SettingsManager::SetIsFirstTimeLaunch(bool value) {
     if (_initialized) SaveInt(FIRST_TIME_LAUNCH, value ? 1 : 0);
 }
 
-void SettingsManager::ResetFirstTimeLaunch() { SaveInt(FIRST_TIME_LAUNCH, 1); }
+void SettingsManager::ResetFirstTimeLaunch() {
+    SaveInt(FIRST_TIME_LAUNCH, 1);
+}
 
 void SettingsManager::ApplyLocaleToStyles(Localization::Locale* locale) {
     if (TARNStyles* styles = TARNStyles::Instance()) styles->SetCurrentLocale(locale);

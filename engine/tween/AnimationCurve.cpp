@@ -11,7 +11,8 @@ namespace {
 float Wrap(float time, float start, float end, CurveWrapMode mode) {
     const float length = end - start;
     switch (mode) {
-        case CurveWrapMode::Clamp: return std::clamp(time, start, end);
+        case CurveWrapMode::Clamp:
+            return std::clamp(time, start, end);
         case CurveWrapMode::Loop: {
             float offset = std::fmod(time - start, length);
             if (offset < 0.0f) offset += length;
@@ -50,7 +51,9 @@ const std::vector<std::pair<CurveWrapMode, std::string_view>>& EnumNames<CurveWr
     return names;
 }
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+    SetKeys(std::move(keys));
+}
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
     const float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0.0f;
@@ -62,7 +65,8 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 }
 
 void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     _keys = std::move(keys);
 }
 

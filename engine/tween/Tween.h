@@ -59,9 +59,9 @@ public:
     void Complete() { Kill(true); }
 
     // --- state ---
-    bool IsActive() const { return _active; }        // neither completed nor killed
-    bool IsComplete() const { return _completed; }   // reached its end
-    bool IsDone() const { return !_active; }         // for routines
+    bool IsActive() const { return _active; }               // neither completed nor killed
+    bool IsComplete() const { return _completed; }          // reached its end
+    bool IsDone() const { return !_active; }                // for routines
     bool IsPlaying() const { return _active && _started; }  // past its delay
     double Duration() const { return _duration; }
     double Delay() const { return _delay; }
@@ -113,10 +113,18 @@ private:
 using TweenHandle = std::shared_ptr<Tween>;
 
 // Linear blend without clamping, so overshooting eases overshoot the value.
-inline float TweenLerp(float a, float b, float p) { return a + (b - a) * p; }
-inline glm::vec2 TweenLerp(const glm::vec2& a, const glm::vec2& b, float p) { return a + (b - a) * p; }
-inline glm::vec3 TweenLerp(const glm::vec3& a, const glm::vec3& b, float p) { return a + (b - a) * p; }
-inline glm::vec4 TweenLerp(const glm::vec4& a, const glm::vec4& b, float p) { return a + (b - a) * p; }
+inline float TweenLerp(float a, float b, float p) {
+    return a + (b - a) * p;
+}
+inline glm::vec2 TweenLerp(const glm::vec2& a, const glm::vec2& b, float p) {
+    return a + (b - a) * p;
+}
+inline glm::vec3 TweenLerp(const glm::vec3& a, const glm::vec3& b, float p) {
+    return a + (b - a) * p;
+}
+inline glm::vec4 TweenLerp(const glm::vec4& a, const glm::vec4& b, float p) {
+    return a + (b - a) * p;
+}
 inline Color TweenLerp(const Color& a, const Color& b, float p) {
     return {TweenLerp(a.r, b.r, p), TweenLerp(a.g, b.g, p), TweenLerp(a.b, b.b, p), TweenLerp(a.a, b.a, p)};
 }

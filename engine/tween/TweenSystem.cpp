@@ -78,7 +78,9 @@ std::size_t TweenSystem::ActiveCount() const {
     }));
 }
 
-void TweenSystem::OnBeforeLateUpdate() { Step(Time::deltaTime(), Time::unscaledDeltaTime()); }
+void TweenSystem::OnBeforeLateUpdate() {
+    Step(Time::deltaTime(), Time::unscaledDeltaTime());
+}
 
 void TweenSystem::OnShutdown() {
     KillAll();

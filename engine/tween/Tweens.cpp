@@ -22,7 +22,8 @@ std::shared_ptr<PropertyTween<glm::vec3>> Move(Transform* transform, const glm::
         [transform](const glm::vec3& p) { transform->SetPosition(p); }, to, duration);
 }
 
-std::shared_ptr<PropertyTween<glm::vec3>> LocalMove(Transform* transform, const glm::vec3& to, double duration) {
+std::shared_ptr<PropertyTween<glm::vec3>> LocalMove(Transform* transform, const glm::vec3& to,
+                                                    double duration) {
     return To<glm::vec3>(
         transform, [transform] { return transform->GetLocalPosition(); },
         [transform](const glm::vec3& p) { transform->SetLocalPosition(p); }, to, duration);

@@ -44,7 +44,8 @@ std::shared_ptr<PropertyTween<float>> Value(const Object* target, float from, fl
 
 // Transform tweens; the transform is the target.
 std::shared_ptr<PropertyTween<glm::vec3>> Move(Transform* transform, const glm::vec3& to, double duration);
-std::shared_ptr<PropertyTween<glm::vec3>> LocalMove(Transform* transform, const glm::vec3& to, double duration);
+std::shared_ptr<PropertyTween<glm::vec3>> LocalMove(Transform* transform, const glm::vec3& to,
+                                                    double duration);
 std::shared_ptr<PropertyTween<float>> LocalMoveX(Transform* transform, float to, double duration);
 std::shared_ptr<PropertyTween<glm::vec3>> Scale(Transform* transform, const glm::vec3& to, double duration);
 std::shared_ptr<PropertyTween<glm::vec3>> Scale(Transform* transform, float to, double duration);
@@ -53,8 +54,12 @@ std::shared_ptr<PropertyTween<glm::vec3>> Scale(Transform* transform, float to, 
 std::shared_ptr<Engine::Sequence> NewSequence();
 
 // Ends every tween of `target`; see TweenSystem::Kill.
-inline int Kill(const Object* target, bool complete = false) { return TweenSystem::Get().Kill(target, complete); }
-inline bool IsTweening(const Object* target) { return TweenSystem::Get().IsTweening(target); }
+inline int Kill(const Object* target, bool complete = false) {
+    return TweenSystem::Get().Kill(target, complete);
+}
+inline bool IsTweening(const Object* target) {
+    return TweenSystem::Get().IsTweening(target);
+}
 
 }  // namespace Tweens
 }  // namespace Engine

@@ -14,7 +14,8 @@
 
 namespace Engine::Tweens {
 
-inline std::shared_ptr<PropertyTween<glm::vec2>> AnchorPos(UI::RectTransform* rect, glm::vec2 to, double duration) {
+inline std::shared_ptr<PropertyTween<glm::vec2>> AnchorPos(UI::RectTransform* rect, glm::vec2 to,
+                                                           double duration) {
     return To<glm::vec2>(
         rect, [rect] { return rect->GetAnchoredPosition(); },
         [rect](const glm::vec2& p) { rect->SetAnchoredPosition(p); }, to, duration);
@@ -22,7 +23,8 @@ inline std::shared_ptr<PropertyTween<glm::vec2>> AnchorPos(UI::RectTransform* re
 
 inline std::shared_ptr<PropertyTween<float>> Fade(UI::CanvasGroup* group, float to, double duration) {
     return To<float>(
-        group, [group] { return group->GetAlpha(); }, [group](const float& a) { group->SetAlpha(a); }, to, duration);
+        group, [group] { return group->GetAlpha(); }, [group](const float& a) { group->SetAlpha(a); }, to,
+        duration);
 }
 
 // The graphic's own colour alpha.
@@ -37,19 +39,22 @@ inline std::shared_ptr<PropertyTween<float>> Fade(UI::Graphic* graphic, float to
         to, duration);
 }
 
-inline std::shared_ptr<PropertyTween<Engine::Color>> ColorTo(UI::Graphic* graphic, Engine::Color to, double duration) {
+inline std::shared_ptr<PropertyTween<Engine::Color>> ColorTo(UI::Graphic* graphic, Engine::Color to,
+                                                             double duration) {
     return To<Engine::Color>(
         graphic, [graphic] { return graphic->GetColor(); },
         [graphic](const Engine::Color& c) { graphic->SetColor(c); }, to, duration);
 }
 
-inline std::shared_ptr<PropertyTween<float>> HorizontalNormalizedPos(UI::ScrollRect* scroll, float to, double duration) {
+inline std::shared_ptr<PropertyTween<float>> HorizontalNormalizedPos(UI::ScrollRect* scroll, float to,
+                                                                     double duration) {
     return To<float>(
         scroll, [scroll] { return scroll->GetHorizontalNormalizedPosition(); },
         [scroll](const float& v) { scroll->SetHorizontalNormalizedPosition(v); }, to, duration);
 }
 
-inline std::shared_ptr<PropertyTween<float>> VerticalNormalizedPos(UI::ScrollRect* scroll, float to, double duration) {
+inline std::shared_ptr<PropertyTween<float>> VerticalNormalizedPos(UI::ScrollRect* scroll, float to,
+                                                                   double duration) {
     return To<float>(
         scroll, [scroll] { return scroll->GetVerticalNormalizedPosition(); },
         [scroll](const float& v) { scroll->SetVerticalNormalizedPosition(v); }, to, duration);
@@ -80,13 +85,14 @@ inline void RegisterUIAnimationProperties() {
     for (const char* type : {"Image", "RawImage", "Text"}) {
         for (const char* channel : {"r", "g", "b", "a"}) {
             const char which = channel[0];
-            UIAnimationBindings::RegisterProperty(type, std::string("color.") + channel, [which](Component& c, float v) {
-                auto* g = dynamic_cast<UI::Graphic*>(&c);
-                if (!g) return;
-                Color color = g->GetColor();
-                (which == 'r' ? color.r : which == 'g' ? color.g : which == 'b' ? color.b : color.a) = v;
-                g->SetColor(color);
-            });
+            UIAnimationBindings::RegisterProperty(
+                type, std::string("color.") + channel, [which](Component& c, float v) {
+                    auto* g = dynamic_cast<UI::Graphic*>(&c);
+                    if (!g) return;
+                    Color color = g->GetColor();
+                    (which == 'r' ? color.r : which == 'g' ? color.g : which == 'b' ? color.b : color.a) = v;
+                    g->SetColor(color);
+                });
         }
     }
 }

@@ -41,14 +41,16 @@ std::string CompositeFormat(std::string_view format, const std::vector<std::stri
         const std::size_t close = format.find('}', i + 1);
         if (close == std::string_view::npos) throw FormatError("an opening brace without its closing one");
         std::string_view item = format.substr(i + 1, close - i - 1);
-        if (const std::size_t colon = item.find(':'); colon != std::string_view::npos) item = item.substr(0, colon);
+        if (const std::size_t colon = item.find(':'); colon != std::string_view::npos)
+            item = item.substr(0, colon);
         std::string_view indexText = item;
         int alignment = 0;
         if (const std::size_t comma = item.find(','); comma != std::string_view::npos) {
             indexText = item.substr(0, comma);
             std::string_view alignText = item.substr(comma + 1);
             while (!alignText.empty() && alignText.front() == ' ') alignText.remove_prefix(1);
-            const auto [end, ec] = std::from_chars(alignText.data(), alignText.data() + alignText.size(), alignment);
+            const auto [end, ec] =
+                std::from_chars(alignText.data(), alignText.data() + alignText.size(), alignment);
             if (ec != std::errc() || end != alignText.data() + alignText.size())
                 throw FormatError("a malformed alignment in {" + std::string(item) + "}");
         }

@@ -3,6 +3,8 @@
 // tools call it.
 #include <string>
 
+#include "localization/LocaleChangedCallback.h"
+
 namespace TARN::Localization {
 
 class ILocalizationComponent {
@@ -14,5 +16,11 @@ public:
     virtual void OnLocaleItemKeyChanged() = 0;
     virtual void OnLocaleChanged() = 0;
 };
+
+// The one callback of a component: registered by the component itself and
+// by the designer's refresh alike, so the two never list it twice.
+inline LocaleChangedCallback LocaleCallbackOf(ILocalizationComponent* component) {
+    return LocaleChangedCallback::Of(component, &ILocalizationComponent::OnLocaleChanged);
+}
 
 }  // namespace TARN::Localization

@@ -7,7 +7,7 @@
 
 namespace TARN::UI::Components {
 
-using Localization::LocaleChangedCallback;
+using Localization::LocaleCallbackOf;
 using Localization::LocalizationManager;
 using Settings::TARNStyles;
 
@@ -21,14 +21,12 @@ Engine::UI::Text* TARNDynamicText::GetTextRenderer() {
 
 void TARNDynamicText::InitializeDependencies() {
     GetTextRenderer();
-    LocalizationManager::AddLocaleChangedCallback(
-        LocaleChangedCallback::Of(this, &TARNDynamicText::OnLocaleChanged));
+    LocalizationManager::AddLocaleChangedCallback(LocaleCallbackOf(this));
     UpdateStylesForLocale();
 }
 
 void TARNDynamicText::OnDestroyed() {
-    LocalizationManager::RemoveLocaleChangedCallback(
-        LocaleChangedCallback::Of(this, &TARNDynamicText::OnLocaleChanged));
+    LocalizationManager::RemoveLocaleChangedCallback(LocaleCallbackOf(this));
 }
 
 void TARNDynamicText::SetDynamicText(const std::string& text) {

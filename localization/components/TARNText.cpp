@@ -10,7 +10,7 @@
 
 namespace TARN::UI::Components {
 
-using Localization::LocaleChangedCallback;
+using Localization::LocaleCallbackOf;
 using Localization::LocalizationManager;
 using Settings::TARNStyles;
 
@@ -30,15 +30,17 @@ Localization::LocaleStringTable* TARNUIText::GetLocaleStringTable() const {
 }
 
 void TARNText::InitializeDependencies() {
-    LocalizationManager::AddLocaleChangedCallback(LocaleChangedCallback::Of(this, &TARNText::OnLocaleChanged));
+    LocalizationManager::AddLocaleChangedCallback(LocaleCallbackOf(this));
     UpdateTextForLocale();
     RefreshTextStyle();
 }
 
-void TARNText::OnAwake() { GetTextRenderer(); }
+void TARNText::OnAwake() {
+    GetTextRenderer();
+}
 
 void TARNText::OnDestroyed() {
-    LocalizationManager::RemoveLocaleChangedCallback(LocaleChangedCallback::Of(this, &TARNText::OnLocaleChanged));
+    LocalizationManager::RemoveLocaleChangedCallback(LocaleCallbackOf(this));
 }
 
 Engine::UI::Text* TARNText::GetTextRenderer() {
@@ -77,7 +79,9 @@ void TARNText::AppendLocalisedText(const std::string& appendText) {
     text->SetText(text->GetText() + appendText);
 }
 
-void TARNText::SetTextColor(Engine::Color color) { GetTextRenderer()->SetColor(color); }
+void TARNText::SetTextColor(Engine::Color color) {
+    GetTextRenderer()->SetColor(color);
+}
 
 void TARNText::UpdateTextForLocale() {
     // Any failure of the lookups ends the update quietly; what was set stays.
@@ -94,8 +98,9 @@ void TARNText::UpdateTextForLocale() {
             try {
                 text = Localization::CompositeFormat(text, _parameters);
             } catch (const Localization::FormatError&) {
-                Engine::Log::Error("Can not apply parameters " + QEL::Core::Util::StringUtil::ToString(_parameters) +
-                                   " to text '" + text + "'");
+                Engine::Log::Error("Can not apply parameters " +
+                                   QEL::Core::Util::StringUtil::ToString(_parameters) + " to text '" + text +
+                                   "'");
             }
         }
         GetTextRenderer()->SetText(text);
@@ -117,7 +122,8 @@ void TARNText::ApplyFont(const UI::Styles::TextStyle& style) {
 
 void TARNText::RefreshTextStyle() {
     const TARNStyles* styles = TARNStyles::Instance();
-    if (!styles) throw std::runtime_error("No TARNStyles asset for the text style of " + GetGameObject()->GetName());
+    if (!styles)
+        throw std::runtime_error("No TARNStyles asset for the text style of " + GetGameObject()->GetName());
     _style = styles->GetTextStyle(_styleType);
     ApplyFont(_style);
 }

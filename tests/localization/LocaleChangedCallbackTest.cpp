@@ -24,7 +24,8 @@ struct Listener {
 class LocaleChangedCallbackTest : public LocalizationFixture {
 protected:
     void TearDown() override {
-        for (Listener* l : {&a, &b, &c, &late}) LocalizationManager::RemoveLocaleChangedCallback(l->Callback());
+        for (Listener* l : {&a, &b, &c, &late})
+            LocalizationManager::RemoveLocaleChangedCallback(l->Callback());
         LocalizationFixture::TearDown();
     }
     std::vector<std::string> log;

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <gtest/gtest.h>
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
-#include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
 #include "engine/kernel/Application.h"
@@ -37,9 +37,9 @@ Engine::ApplicationSettings WindowedSettings() {
 }
 
 struct TextMeasure {
-    int inside = 0;         // text pixels inside the rectangle
-    int outside = 0;        // text pixels elsewhere
-    int longestRun = 0;     // longest horizontal run of text pixels
+    int inside = 0;      // text pixels inside the rectangle
+    int outside = 0;     // text pixels elsewhere
+    int longestRun = 0;  // longest horizontal run of text pixels
 };
 
 class LocaleSwitchWindowTest : public ::testing::Test {
@@ -89,7 +89,8 @@ protected:
     }
 
     // The rectangle in pixels from the top left: canvas units from the centre, scaled.
-    static TextMeasure Measure(const Engine::CapturedImage& image, float scale, glm::vec2 center, glm::vec2 size) {
+    static TextMeasure Measure(const Engine::CapturedImage& image, float scale, glm::vec2 center,
+                               glm::vec2 size) {
         const float x0 = image.width * 0.5f + (center.x - size.x * 0.5f) * scale;
         const float x1 = image.width * 0.5f + (center.x + size.x * 0.5f) * scale;
         const float y0 = image.height * 0.5f - (center.y + size.y * 0.5f) * scale;

@@ -40,8 +40,9 @@ protected:
     TARN::Settings::TARNStyles* UseFixtureStyles() {
         _provider = std::make_shared<Engine::MemoryResourceProvider>();
         auto locale = [&](const char* name, const char* display, const char* code) {
-            _provider->SetJson(std::string("Localization/Locales/") + name,
-                               {{"type", "Locale"}, {"fields", {{"displayName", display}, {"languageCode", code}}}});
+            _provider->SetJson(
+                std::string("Localization/Locales/") + name,
+                {{"type", "Locale"}, {"fields", {{"displayName", display}, {"languageCode", code}}}});
         };
         locale("English", "English", "en");
         locale("Spanish", "Español", "es");
@@ -51,19 +52,23 @@ protected:
                                {"resource": "Localization/Locales/English"},
                                {"resource": "Localization/Locales/Spanish"},
                                {"resource": "Localization/Locales/Hindi"}]}})"));
-        _provider->SetJson("Localization/Contents", Engine::Json::parse(R"({"type": "LocaleStringTable", "fields": {"Entries": [
+        _provider->SetJson("Localization/Contents",
+                           Engine::Json::parse(R"({"type": "LocaleStringTable", "fields": {"Entries": [
             {"key": "Season/Reward", "_keys": ["en", "es"], "_values": ["Reward {0}", "Premio {0}"]},
             {"key": "Only/English", "_keys": ["en", "es"], "_values": ["English only", ""]},
             {"key": "Lower/Code", "_keys": ["en", "hi"], "_values": ["Hello", "नमस्ते"]},
             {"key": "Two/Args", "_keys": ["en", "es"], "_values": ["{0} vs {1}", "{0} contra {1}"]},
             {"key": "Only/Spanish", "_keys": ["es"], "_values": ["Solo"]}]}})"));
-        _provider->SetJson("Localization/Labels", Engine::Json::parse(R"({"type": "LocaleStringTable", "fields": {"Entries": [
+        _provider->SetJson("Localization/Labels",
+                           Engine::Json::parse(R"({"type": "LocaleStringTable", "fields": {"Entries": [
             {"key": "Common/OK", "_keys": ["en", "es"], "_values": ["OK", "Aceptar"]},
             {"key": "Common/Close", "_keys": ["en"], "_values": ["Close"]}]}})"));
-        _provider->SetJson("Localization/Headings", Engine::Json::parse(R"({"type": "LocaleStringTable", "fields": {"Entries": [
+        _provider->SetJson("Localization/Headings",
+                           Engine::Json::parse(R"({"type": "LocaleStringTable", "fields": {"Entries": [
             {"key": "Popup/Title", "_keys": ["en", "es"], "_values": ["Notice", "Aviso"]}]}})"));
         // Typography for English and Hindi only: Spanish falls back.
-        _provider->SetJson(TARN::Settings::TARNStyles::RESOURCE_PATH, Engine::Json::parse(R"({"type": "TARNStyles", "fields": {
+        _provider->SetJson(TARN::Settings::TARNStyles::RESOURCE_PATH,
+                           Engine::Json::parse(R"({"type": "TARNStyles", "fields": {
             "localeGuiStylesList": [
               {"key": {"resource": "Localization/Locales/English"},
                "value": {"font_Primary": "Latin-Bold", "font_Secondary": "Latin-Semi", "font_Tertiary": "Latin-Light",

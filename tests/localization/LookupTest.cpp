@@ -10,8 +10,8 @@
 
 namespace {
 
-using TARN::Localization::LocalizationManager;
 using TARN::Localization::LocaleStringTable;
+using TARN::Localization::LocalizationManager;
 using TARN::Settings::TARNStyles;
 
 class LookupTest : public LocalizationFixture {
@@ -121,7 +121,8 @@ TEST_F(LookupTest, TypographyFallsBackToTheDefaultLocaleAndRejectsValuesOutOfRan
     EXPECT_EQ(LocalizationManager::GetCurrentLocaleFont(FontVariation::Tertiary), "Latin-Light");
 
     EXPECT_THROW(styles->GetTextStyle(static_cast<StyleType>(10)), std::out_of_range);
-    EXPECT_THROW(styles->GetFontForLocale(LocaleNamed("en"), static_cast<FontVariation>(3)), std::out_of_range);
+    EXPECT_THROW(styles->GetFontForLocale(LocaleNamed("en"), static_cast<FontVariation>(3)),
+                 std::out_of_range);
 }
 
 }  // namespace

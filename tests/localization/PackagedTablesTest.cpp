@@ -15,7 +15,8 @@ using TARN::Settings::TARNStyles;
 std::multiset<std::string> Placeholders(const std::string& text) {
     std::multiset<std::string> found;
     const std::regex placeholder(R"(\{\d+\})");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator();
+         ++it)
         found.insert(it->str());
     return found;
 }
@@ -37,7 +38,8 @@ TEST_F(PackagedTablesTest, EveryKeyHasATextInEveryLocaleWithTheSamePlaceholders)
             for (const auto& locale : styles->Locales()) {
                 const std::string* text = item.Find(locale->languageCode);
                 ASSERT_TRUE(text && !text->empty()) << item.key << " in " << locale->GetName();
-                EXPECT_EQ(Placeholders(*text), Placeholders(*english)) << item.key << " in " << locale->GetName();
+                EXPECT_EQ(Placeholders(*text), Placeholders(*english))
+                    << item.key << " in " << locale->GetName();
             }
         }
     }

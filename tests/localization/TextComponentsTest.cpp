@@ -121,4 +121,14 @@ TEST_F(TextComponentsTest, EachTextListensForLocaleChangesUntilItIsDestroyed) {
     styles->SetCurrentLocale(LocaleNamed("es"));  // must not reach the destroyed text
 }
 
+TEST_F(TextComponentsTest, TheDesignersRefreshRegistersNoSecondCallbackAndResolvesTheTexts) {
+    const std::size_t before = LocalizationManager::LocaleChangedCallbackCount();
+    TARNText* reward = MakeText("Season/Reward");
+    app->Frame();
+    reward->GetTextRenderer()->SetText("stale");
+    styles->RefreshLocalizationCallbacks();
+    EXPECT_EQ(LocalizationManager::LocaleChangedCallbackCount(), before + 1);
+    EXPECT_EQ(Shown(reward), "Reward {0}");
+}
+
 }  // namespace

@@ -14,7 +14,9 @@ TARN_REGISTER_TYPE(Engine::UIAnimationClip, "UIAnimationClip")
 
 namespace Engine {
 
-bool UIAnimation::Play() { return Play(""); }
+bool UIAnimation::Play() {
+    return Play("");
+}
 
 bool UIAnimation::Play(const std::string& clipName) {
     UIAnimationClip* chosen = nullptr;
@@ -44,7 +46,9 @@ void UIAnimation::Start(UIAnimationClip* playing) {
     Sample(0.0);
 }
 
-void UIAnimation::Stop() { _playing = false; }
+void UIAnimation::Stop() {
+    _playing = false;
+}
 
 double UIAnimation::Wrapped(double time) const {
     const UIAnimationClip* playing = _current.Get();
@@ -52,8 +56,10 @@ double UIAnimation::Wrapped(double time) const {
     if (length <= 0.0) return 0.0;
     switch (playing->wrapMode) {
         case UIClipWrapMode::Once:
-        case UIClipWrapMode::ClampForever: return std::clamp(time, 0.0, length);
-        case UIClipWrapMode::Loop: return std::fmod(time, length);
+        case UIClipWrapMode::ClampForever:
+            return std::clamp(time, 0.0, length);
+        case UIClipWrapMode::Loop:
+            return std::fmod(time, length);
         case UIClipWrapMode::PingPong: {
             const double t = std::fmod(time, 2.0 * length);
             return t <= length ? t : 2.0 * length - t;
@@ -74,7 +80,8 @@ void UIAnimation::FireEvents(double from, double to) {
     const UIAnimationClip* playing = _current.Get();
     if (!playing || playing->events.empty()) return;
     std::vector<UIAnimationEvent> events = playing->events;
-    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
     const double length = playing->Length();
     const bool repeats = length > 0.0 && (playing->wrapMode == UIClipWrapMode::Loop ||
                                           playing->wrapMode == UIClipWrapMode::PingPong);
@@ -89,7 +96,8 @@ void UIAnimation::FireEvents(double from, double to) {
             if (playing->wrapMode == UIClipWrapMode::PingPong && e.time < length)
                 due.emplace_back(cycle * period + 2.0 * length - e.time, &e);
         }
-        std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(due.begin(), due.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [at, event] : due) {
             if (at <= from || at > to) continue;
             UIAnimationBindings::Dispatch(*GetGameObject(), event->functionName);
@@ -103,7 +111,9 @@ void UIAnimation::OnEnable() {
     if (playAutomatically && clip) Play();
 }
 
-void UIAnimation::OnDisable() { Stop(); }
+void UIAnimation::OnDisable() {
+    Stop();
+}
 
 void UIAnimation::Update() {
     const UIAnimationClip* playing = _current.Get();
@@ -113,7 +123,8 @@ void UIAnimation::Update() {
     _time += useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     const double length = playing->Length();
     const bool ends = playing->wrapMode == UIClipWrapMode::Once;
-    const double to = ends || playing->wrapMode == UIClipWrapMode::ClampForever ? std::min(_time, length) : _time;
+    const double to =
+        ends || playing->wrapMode == UIClipWrapMode::ClampForever ? std::min(_time, length) : _time;
     Sample(_time);
     if (from < to || from < 0.0) FireEvents(from, to);
     if (ends && _playing && _current.Get() == playing && _time >= length) _playing = false;

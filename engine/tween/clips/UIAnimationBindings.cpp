@@ -34,12 +34,18 @@ std::map<std::string, std::vector<UIAnimationBindings::Handler>, std::less<>>& H
 bool SetTransform(Transform& t, std::string_view property, float value) {
     glm::vec3 position = t.GetLocalPosition();
     glm::vec3 scale = t.GetLocalScale();
-    if (property == "localPosition.x") position.x = value;
-    else if (property == "localPosition.y") position.y = value;
-    else if (property == "localPosition.z") position.z = value;
-    else if (property == "localScale.x") scale.x = value;
-    else if (property == "localScale.y") scale.y = value;
-    else if (property == "localScale.z") scale.z = value;
+    if (property == "localPosition.x")
+        position.x = value;
+    else if (property == "localPosition.y")
+        position.y = value;
+    else if (property == "localPosition.z")
+        position.z = value;
+    else if (property == "localScale.x")
+        scale.x = value;
+    else if (property == "localScale.y")
+        scale.y = value;
+    else if (property == "localScale.z")
+        scale.z = value;
     else if (property == "localEulerAngles.z") {
         glm::vec3 euler = t.GetLocalEulerAngles();
         euler.z = value;

@@ -113,7 +113,8 @@ TEST_F(ClickAnalyticsWindowTest, AClickedButtonRunsItsHandlerAndIsReportedWithIt
     int pressed = 0;
     button->onClick.AddListener([&] { ++pressed; });
 
-    auto* backEnd = GameObject::Create("EventAnalytics")->AddComponent<TARN::Analytics::EventAnalyticsController>();
+    auto* backEnd =
+        GameObject::Create("EventAnalytics")->AddComponent<TARN::Analytics::EventAnalyticsController>();
     backEnd->Initialize(true, "STAGING");
     AnalyticsController::Initialize(true, "STAGING");
     TARN::Analytics::AnalyticOnClick::AddToButtons(screen, "Screen_LeagueHome");

@@ -39,10 +39,13 @@ protected:
         AnalyticsController::OnInitialized.clear();
         AppServiceFixture::TearDown();
     }
-    static std::vector<nlohmann::json> DesignLines() { return ReadLines(DesignAnalyticsService::EventsFilePath()); }
+    static std::vector<nlohmann::json> DesignLines() {
+        return ReadLines(DesignAnalyticsService::EventsFilePath());
+    }
     static void SendOneOfEach() {
         AnalyticsController::GuiScreenEvent("Screen_MainScreen", Screen::Opened);
-        AnalyticsController::ResourceEvent(ResourceFlowType::Source, "Coins", 100.0f, ResourceItemType::Arena, "arena_2");
+        AnalyticsController::ResourceEvent(ResourceFlowType::Source, "Coins", 100.0f, ResourceItemType::Arena,
+                                           "arena_2");
         AnalyticsController::VidAdurPerformanceEvent("Goals", 2.0f);
     }
 };
@@ -68,8 +71,9 @@ TEST_F(DesignAnalyticsTest, ProductionStartsTheServiceOnceAndWritesEveryEventAsA
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["event"], "Gui:Screen:Screen_MainScreen:Opened");
     EXPECT_EQ(lines[0]["dimension01"], "PROD");
-    EXPECT_TRUE(std::regex_match(lines[0]["userId"].get<std::string>(),
-                                 std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+    EXPECT_TRUE(
+        std::regex_match(lines[0]["userId"].get<std::string>(),
+                         std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
     EXPECT_EQ(lines[1]["kind"], "resource");
     EXPECT_EQ(lines[1]["flowType"], "Source");
     EXPECT_EQ(lines[1]["itemType"], "Arena");
@@ -83,15 +87,17 @@ TEST_F(DesignAnalyticsTest, OtherEnvironmentsOnlyLogAndTakeNoValueEvents) {
     auto* controller = Engine::GameObject::Create("Analytics")->AddComponent<AnalyticsController>();
     controller->EditorModeOutput = EditorModeAnalytics::EditorModeOutput::CONSOLE;
     std::vector<std::string> logged;
-    const auto id = Engine::Log::Subscribe([&](Engine::LogType, const std::string& m) { logged.push_back(m); });
+    const auto id =
+        Engine::Log::Subscribe([&](Engine::LogType, const std::string& m) { logged.push_back(m); });
     AnalyticsController::Initialize(true, "prod");  // the environment names are matched exactly
     SendOneOfEach();
     Engine::Log::Unsubscribe(id);
 
     EXPECT_FALSE(AnalyticsController::Initialized());
     EXPECT_FALSE(std::filesystem::exists(DesignAnalyticsService::EventsFilePath()));
-    EXPECT_EQ(logged, (std::vector<std::string>{"EditorModeAnalytics-DesignEvent-Gui:Screen:Screen_MainScreen:Opened",
-                                                "EditorModeAnalytics-ResourceEvent-Source-Coins-100-Arena-arena_2"}));
+    EXPECT_EQ(logged,
+              (std::vector<std::string>{"EditorModeAnalytics-DesignEvent-Gui:Screen:Screen_MainScreen:Opened",
+                                        "EditorModeAnalytics-ResourceEvent-Source-Coins-100-Arena-arena_2"}));
 }
 
 TEST_F(DesignAnalyticsTest, AButtonClickIsReportedOnBothPathsWithTheScreenAndTheButtonName) {

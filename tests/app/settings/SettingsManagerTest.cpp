@@ -46,7 +46,8 @@ protected:
         Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Test"));
         auto* manager = Engine::GameObject::Create("SettingsManager")->AddComponent<SettingsManager>();
         manager->VolumeChanged.AddListener([this](float v) { volumeEvents.push_back(v); });
-        manager->LocaleChanged.AddListener([this](TARN::Localization::Locale* l) { localeEvents.push_back(l); });
+        manager->LocaleChanged.AddListener(
+            [this](TARN::Localization::Locale* l) { localeEvents.push_back(l); });
         app->Frame();
         return manager;
     }
@@ -94,13 +95,13 @@ TEST_F(SettingsManagerTest, EachRealChangeRaisesOneEventAndIsOnDiskAtOnce) {
 
     // The choice reaches the tables: texts resolve in Hindi now.
     EXPECT_EQ(TARNStyles::Instance()->CurrentLocale(), hindi);
-    EXPECT_EQ(TARN::Localization::LocalizationManager::GetCurrentLocaleString(TARNStyles::Instance()->UILabels(),
-                                                                             "Common/OK"),
+    EXPECT_EQ(TARN::Localization::LocalizationManager::GetCurrentLocaleString(
+                  TARNStyles::Instance()->UILabels(), "Common/OK"),
               "ठीक है");
 }
 
 TEST_F(SettingsManagerTest, TheStoredChoicesAreAppliedAtStartUp) {
-    Prefs().SetString(SettingsManager::LOCALE_KEY, "ES");  // codes match ignoring case
+    Prefs().SetString(SettingsManager::LOCALE_KEY, "ES");   // codes match ignoring case
     Prefs().SetInt(SettingsManager::MUSIC_ENABLED_KEY, 2);  // only 1 means on
     Prefs().SetInt(SettingsManager::FIRST_TIME_LAUNCH, 0);
     Prefs().Save();

@@ -35,9 +35,8 @@ protected:
         Engine::TypeRegistry::Register<Fader>("TestFader");
         Engine::UIAnimationBindings::RegisterEvent("OnStarted", &Fader::OnStarted);
         Engine::UIAnimationBindings::RegisterEvent("DispatchReachedClosed", &Fader::DispatchReachedClosed);
-        Engine::UIAnimationBindings::RegisterProperty("TestFader", "glow", [](Engine::Component& c, float v) {
-            static_cast<Fader&>(c).glow = v;
-        });
+        Engine::UIAnimationBindings::RegisterProperty(
+            "TestFader", "glow", [](Engine::Component& c, float v) { static_cast<Fader&>(c).glow = v; });
     }
 
     // An inactive object with a fader and a child "Panel", playing `clip` once activated.
