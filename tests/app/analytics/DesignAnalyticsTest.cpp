@@ -121,3 +121,16 @@ TEST_F(DesignAnalyticsTest, AButtonClickIsReportedOnBothPathsWithTheScreenAndThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DesignAnalyticsTest, ASecondControllerReplacesTheFirst) {
+    auto* first = Engine::GameObject::Create("First")->AddComponent<AnalyticsController>();
+    Engine::Ref<Engine::GameObject> firstObject(first->GetGameObject());
+    auto* second = Engine::GameObject::Create("Second")->AddComponent<AnalyticsController>();
+    app->Frame();
+    EXPECT_EQ(AnalyticsController::Instance(), second);
+    EXPECT_FALSE(firstObject);
+}
+
+}  // namespace
