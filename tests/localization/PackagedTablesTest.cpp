@@ -46,6 +46,42 @@ TEST_F(PackagedTablesTest, EveryKeyHasATextInEveryLocaleWithTheSamePlaceholders)
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
+TEST_F(PackagedTablesTest, TheKeysOfTheFirstScreensAreInTheTablesTheirTextsRead) {
+    TARNStyles* styles = TARNStyles::Instance();
+    ASSERT_NE(styles, nullptr);
+    using TARN::Localization::LocalizationManager;
+    struct Key {
+        const LocaleStringTable* table;
+        const char* key;
+    };
+    // Titles are headings, bodies content texts, captions UI labels; the
+    // popups' defaults and the environment check's notice name these.
+    const Key keys[] = {
+        {styles->Headings(), "Splash/Title"},
+        {styles->Headings(), "Splash/Subtitle"},
+        {styles->UILabels(), "Splash/Loading"},
+        {styles->Headings(), "Popups/Message/Title"},
+        {styles->Contents(), "Popups/Message/Body"},
+        {styles->UILabels(), "Popups/Message/Confirm"},
+        {styles->Headings(), "Popups/WebError/Title"},
+        {styles->Contents(), "Popups/WebError/Connection"},
+        {styles->Contents(), "Popups/WebError/Protocol"},
+        {styles->Contents(), "Popups/WebError/DataProcessing"},
+        {styles->UILabels(), "Common/Retry"},
+        {styles->UILabels(), "Common/Close"},
+        {styles->Headings(), "Popups/ApplicationUpdate/Title"},
+        {styles->Contents(), "Popups/ApplicationUpdate/Body"},
+        {styles->UILabels(), "Popups/ApplicationUpdate/GoToStore"},
+        {styles->Contents(), "maintenance_mode_body"},
+        {styles->UILabels(), "retry"},
+        {styles->Contents(), "Loading/ValidatingFiles"},
+    };
+    for (const Key& k : keys) EXPECT_TRUE(LocalizationManager::KeyExists(k.table, k.key)) << k.key;
+    EXPECT_EQ(Placeholders(LocalizationManager::GetCurrentLocaleString(styles->Contents(),
+                                                                       "Popups/WebError/Protocol")),
+              (std::multiset<std::string>{"{0}", "{1}", "{2}"}));
+}
+
 TEST_F(PackagedTablesTest, EachLocaleBringsItsOwnTypographyAndHindiUsesADevanagariFont) {
     TARNStyles* styles = TARNStyles::Instance();
     ASSERT_NE(styles, nullptr) << (errors.empty() ? "" : errors.front());
