@@ -16,8 +16,11 @@ TweenSystem& TweenSystem::Get() {
 }
 
 void TweenSystem::JoinCurrentApplication() {
+    // Only a started application that is not quitting: one that shuts down
+    // reports it to its systems (OnShutdown forgets it), so a later
+    // application, even at the same address, is joined afresh.
     Application* current = Application::Current();
-    if (!current || current == _application) return;
+    if (!current || current == _application || !Application::isPlaying() || Application::isQuitting()) return;
     _application = current;
     current->AddSystem(this);
 }

@@ -2,8 +2,9 @@
 // Advances every live tween once per frame (after Update and the frame's
 // routines, before LateUpdate), each on the clock it asked for. There is one
 // system per process; it joins the running Application the first time a
-// tween is added under it, and drops every tween when that Application shuts
-// down, so nothing of one run survives into the next.
+// tween is added while it plays, and drops every tween when that Application
+// shuts down, so nothing of one run survives into the next. (A tween made
+// before the Application started waits for the next one made after.)
 //
 // A tween added while the system steps (from a callback) is first advanced
 // in the next frame. Main thread only.
