@@ -11,6 +11,8 @@
 // - The mesh is rebuilt only after SetVerticesDirty() (colour, sprite, fill,
 //   text changes call it) or a change of the rectangle (size or pivot); moving,
 //   rotating, scaling or fading a graphic never rebuilds it.
+// - An IMaterialModifier (UIBatch.h) on the object may change the draw state
+//   (stencil, colour writes) and add a pop draw after the children.
 // - SetLayoutDirty() tells the layout system (through SetLayoutDirtyHandler)
 //   that the graphic's preferred size changed.
 // - Raycast(screenPoint, camera) answers whether a pointer there hits this

@@ -95,6 +95,7 @@ private:
 
         std::uint32_t maskFirst = 0, maskCount = 0;
         UIDrawState pushState;
+        std::vector<IMaterialModifier*> modifiers;
         if (graphic) {
             UIDrawState s = BaseState(*graphic, state);
             if (mask) {
@@ -102,8 +103,10 @@ private:
                 s.stencilRef = state.stencilDepth;
                 s.colorWrite = mask->showMaskGraphic;
             }
+            modifiers = go->GetComponents<IMaterialModifier>();
+            for (IMaterialModifier* m : modifiers) m->ModifyDrawState(s, state.stencilDepth);
             pushState = s;
-            Emit(*graphic, s, state, maskFirst, maskCount);
+            Emit(*graphic, s, state, maskFirst, maskCount, !modifiers.empty());
         }
         if (mask) ++state.stencilDepth;
         if (auto* clip = go->GetComponent<RectMask2D>(); clip && clip->IsEnabled()) {
@@ -114,7 +117,13 @@ private:
 
         for (Transform* child : t->GetChildren()) Visit(child, state, layerRoot);
 
-        if (mask && maskCount > 0) {
+        // A modifier's pop, or else the mask's.
+        UIDrawState modifiedPop = pushState;
+        bool modifierPop = false;
+        for (IMaterialModifier* m : modifiers) modifierPop = m->GetPopState(modifiedPop, state.stencilDepth) || modifierPop;
+        if (modifierPop && maskCount > 0) {
+            _out.commands.push_back({modifiedPop, maskFirst, maskCount});
+        } else if (mask && maskCount > 0) {
             UIDrawCommand pop;
             pop.state = pushState;
             pop.state.stencil = StencilOp::Pop;
@@ -146,12 +155,12 @@ private:
     }
 
     void Emit(Graphic& graphic, const UIDrawState& s, const WalkState& state, std::uint32_t& first,
-              std::uint32_t& count) {
+              std::uint32_t& count, bool alone = false) {
         const VertexHelper& mesh = graphic.GetMesh();
         if (mesh.Indices().empty()) return;
         const Color tint = graphic.GetTint();
         const float alpha = state.alpha * tint.a;
-        if (alpha <= 0.0f && s.stencil != StencilOp::Push) return;
+        if (alpha <= 0.0f && (s.stencil == StencilOp::Off || s.stencil == StencilOp::Test)) return;
 
         const glm::mat4& m = graphic.GetTransform()->GetLocalToWorldMatrix();
         const auto base = static_cast<std::uint32_t>(_out.vertices.size());
@@ -174,7 +183,7 @@ private:
         count = static_cast<std::uint32_t>(mesh.Indices().size());
         ++_out.graphics;
 
-        if (_out.commands.size() > _layerStart) {
+        if (!alone && _out.commands.size() > _layerStart) {
             UIDrawCommand& last = _out.commands.back();
             if (last.state == s && last.state.stencil != StencilOp::Push && last.state.stencil != StencilOp::Pop &&
                 last.firstIndex + last.indexCount == first) {

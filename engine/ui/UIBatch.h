@@ -39,6 +39,7 @@ enum class StencilOp : std::uint8_t {
     Test,  // draw where the stencil equals ref
     Push,  // draw where it equals ref, incrementing it
     Pop,   // where it equals ref, decrement it
+    Invert,  // where it equals ref, invert its bits (cut-outs of a mask)
 };
 
 struct UIDrawState {
@@ -51,6 +52,19 @@ struct UIDrawState {
     Rect clipRect;  // target pixels, when clip
 
     friend bool operator==(const UIDrawState&, const UIDrawState&) = default;
+};
+
+// Lets a component on a graphic's object change how the graphic is drawn
+// (a spotlight's inverse cut-out): its draw state, and optionally a second
+// draw of the same shape after the graphic's children (a pop). stencilDepth
+// is the number of stencil masks around the graphic. The builder never
+// merges a modified draw with its neighbours.
+class IMaterialModifier {
+public:
+    virtual ~IMaterialModifier() = default;
+    virtual void ModifyDrawState(UIDrawState& state, int stencilDepth) = 0;
+    // True (with `pop` filled) to draw the shape again after the children.
+    virtual bool GetPopState(UIDrawState& pop, int stencilDepth) { return false; }
 };
 
 struct UIDrawCommand {

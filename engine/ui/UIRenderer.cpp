@@ -55,6 +55,9 @@ void ApplyStencil(const UIDrawState& s) {
         case StencilOp::Pop:
             glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
             break;
+        case StencilOp::Invert:
+            glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+            break;
         default:
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
             break;

@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/base/Log.h"
 #include "engine/kernel/GameObject.h"
@@ -138,9 +139,14 @@ void UISystem::OnRender() {
 }
 
 void UISystem::DrawPass() {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     BuildDrawList();
+    const auto built = Clock::now();
     if (!_renderer) _renderer = std::make_unique<UIRenderer>();
     _renderer->Draw(*_drawList);
+    _times.build = std::chrono::duration<double>(built - start).count();
+    _times.submit = std::chrono::duration<double>(Clock::now() - built).count();
 }
 
 int UISystem::GetLastDrawCalls() const {

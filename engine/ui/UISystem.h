@@ -54,6 +54,13 @@ public:
     const UIDrawList& GetLastDrawList() const;
     // GL draw calls of the last drawn frame.
     int GetLastDrawCalls() const;
+    // CPU time of the last UI pass: canvas pass and batching, then the GL
+    // calls that submit the batches (seconds).
+    struct PassTimes {
+        double build = 0.0;
+        double submit = 0.0;
+    };
+    const PassTimes& GetLastPassTimes() const { return _times; }
 
     void OnFrameStart() override;
     void OnRender() override;
@@ -79,6 +86,7 @@ private:
     std::vector<Pass> _passes;
     std::uint64_t _nextPass = 0;
     std::uint64_t _lastFrame = ~0ull;
+    PassTimes _times;
 };
 
 }  // namespace Engine::UI

@@ -79,6 +79,43 @@ TEST_F(BatchTest, MasksPushAStencilLevelForTheirChildrenAndPopItAfter) {
     EXPECT_EQ(list.commands[6].indexCount, list.commands[0].indexCount);
 }
 
+// Cuts its graphic's shape out of the enclosing mask, and restores it after
+// its children, as a spotlight's inverse mask does.
+class CutOut final : public Engine::Behaviour, public IMaterialModifier {
+public:
+    void ModifyDrawState(UIDrawState& s, int depth) override {
+        s.stencil = StencilOp::Invert;
+        s.stencilRef = depth;
+        s.colorWrite = false;
+    }
+    bool GetPopState(UIDrawState& pop, int depth) override {
+        pop.stencil = StencilOp::Invert;
+        pop.stencilRef = 0xFF ^ depth;
+        return true;
+    }
+};
+
+TEST_F(BatchTest, MaterialModifiersChangeTheDrawAndAddAPopAfterTheChildren) {
+    Canvas* canvas = MakeCanvas("Main");
+    Image* mask = MakeImage(canvas, "Dark", {0, 0}, {400, 400});
+    mask->GetGameObject()->AddComponent<Mask>();
+    Image* hole = MakeImage(mask, "Hole", {0, 0}, {100, 100});
+    hole->GetGameObject()->AddComponent<CutOut>();
+    MakeImage(hole, "Inside", {0, 0}, {10, 10});
+    MakeImage(mask, "After", {0, 0}, {10, 10});
+
+    const UIDrawList& list = Build();
+    ASSERT_EQ(list.commands.size(), 6u);
+    EXPECT_EQ(list.commands[1].state.stencil, StencilOp::Invert);
+    EXPECT_EQ(list.commands[1].state.stencilRef, 1);
+    EXPECT_FALSE(list.commands[1].state.colorWrite);
+    EXPECT_EQ(list.commands[2].state.stencil, StencilOp::Test);  // Inside, not merged into the cut-out
+    EXPECT_EQ(list.commands[3].state.stencilRef, 0xFF ^ 1);       // the modifier's pop
+    EXPECT_EQ(list.commands[3].firstIndex, list.commands[1].firstIndex);
+    EXPECT_EQ(list.commands[4].state.stencil, StencilOp::Test);  // After
+    EXPECT_EQ(list.commands[5].state.stencil, StencilOp::Pop);   // the mask's own pop
+}
+
 TEST_F(BatchTest, RectMask2DClipsItsChildrenAndLeavesOutThoseWhollyOutside) {
     Canvas* canvas = MakeCanvas("Main");
     RectTransform* viewport = MakeRect(canvas, "Viewport", {0, 0}, {200, 100});
