@@ -12,9 +12,10 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
     const bool control = axis == 0 ? _childControlWidth : _childControlHeight;
     const bool forceExpand = axis == 0 ? _childForceExpandWidth : _childForceExpandHeight;
     if (control) {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(child, axis);
+        min = sizes.min;
+        preferred = sizes.preferred;
+        flexible = sizes.flexible;
     } else {
         min = child->GetSizeDelta()[axis];
         preferred = min;
@@ -28,9 +29,12 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     const float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0.0f;
     const bool acrossAxis = isVertical != (axis == 1);
+    std::vector<ChildSizes>& sizes = _childSizes[axis];
+    sizes.clear();
     for (RectTransform* child : rectChildren()) {
         float min, preferred, flexible;
         GetChildSizes(child, axis, min, preferred, flexible);
+        sizes.push_back({min, preferred, flexible});
         if (acrossAxis) {
             totalMin = std::max(min + combinedPadding, totalMin);
             totalPreferred = std::max(preferred + combinedPadding, totalPreferred);
@@ -56,13 +60,18 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float alignment = GetAlignmentOnAxis(axis);
     const bool acrossAxis = isVertical != (axis == 1);
     std::vector<RectTransform*> children = rectChildren();
-    if (_reverseArrangement) std::reverse(children.begin(), children.end());
+    if (_childSizes[axis].size() != children.size()) CalcAlongAxis(axis, isVertical);
+    std::vector<ChildSizes> sizes = _childSizes[axis];
+    if (_reverseArrangement) {
+        std::reverse(children.begin(), children.end());
+        std::reverse(sizes.begin(), sizes.end());
+    }
 
     if (acrossAxis) {
         const float inner = size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-        for (RectTransform* child : children) {
-            float min, preferred, flexible;
-            GetChildSizes(child, axis, min, preferred, flexible);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            RectTransform* child = children[i];
+            const auto [min, preferred, flexible] = sizes[i];
             // Flexible children fill the inner size; others keep to their
             // preferred size, never below their minimum.
             const float required = std::clamp(inner, min, std::max(min, flexible > 0.0f ? size : preferred));
@@ -91,9 +100,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
         minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
                                 0.0f, 1.0f);
-    for (RectTransform* child : children) {
-        float min, preferred, flexible;
-        GetChildSizes(child, axis, min, preferred, flexible);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[i];
+        const auto [min, preferred, flexible] = sizes[i];
         float childSize = min + (preferred - min) * minMaxLerp;
         childSize += flexible * flexibleMultiplier;
         if (control) {

@@ -48,6 +48,14 @@ protected:
 private:
     void GetChildSizes(RectTransform* child, int axis, float& min, float& preferred, float& flexible) const;
 
+    // The children's sizes found by the last CalcAlongAxis of each axis, in
+    // rectChildren order; the placing pass of that axis, which always runs
+    // right after it, reads them instead of asking every child again.
+    struct ChildSizes {
+        float min, preferred, flexible;
+    };
+    std::vector<ChildSizes> _childSizes[2];
+
     float _spacing = 0.0f;
     bool _childForceExpandWidth = true;
     bool _childForceExpandHeight = true;

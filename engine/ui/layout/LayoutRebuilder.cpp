@@ -58,16 +58,52 @@ int Depth(RectTransform* rect) {
     return depth;
 }
 
+// One rectangle of a rebuild with its layout components sorted out once,
+// since each rebuild walks the tree four times.
+struct Node {
+    RectTransform* rect = nullptr;
+    std::vector<ILayoutElement*> elements;
+    std::vector<ILayoutController*> controllers;  // self controllers first
+    bool isGroup = false;
+    std::vector<std::size_t> children;
+};
+
+// Only rectangles with controllers reach their children: a child that sets
+// its own size below a plain object is a layout root of its own.
+std::size_t Collect(RectTransform* rect, std::vector<Node>& nodes) {
+    const std::size_t index = nodes.size();
+    nodes.push_back({});
+    Node node;
+    node.rect = rect;
+    std::vector<ILayoutController*> others;
+    for (Component* c : rect->GetGameObject()->GetComponents<Component>()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (auto* e = dynamic_cast<ILayoutElement*>(c)) node.elements.push_back(e);
+        if (auto* controller = dynamic_cast<ILayoutController*>(c)) {
+            if (dynamic_cast<ILayoutSelfController*>(c))
+                node.controllers.push_back(controller);
+            else
+                others.push_back(controller);
+            node.isGroup = node.isGroup || dynamic_cast<ILayoutGroup*>(c) != nullptr;
+        }
+    }
+    node.controllers.insert(node.controllers.end(), others.begin(), others.end());
+    if (!node.controllers.empty()) {
+        for (RectTransform* child : ChildRects(rect))
+            if (child->GetGameObject()->ActiveInHierarchy()) node.children.push_back(Collect(child, nodes));
+    }
+    nodes[index] = std::move(node);
+    return index;
+}
+
 // Sizes are computed children first: a group's size is the sum of theirs.
-// Only groups look at their children; a child that sets its own size is a
-// layout root of its own.
-void CalculateInputs(RectTransform* rect, int axis) {
-    if (!rect || !rect->GetGameObject()->ActiveInHierarchy()) return;
-    const std::vector<ILayoutElement*> elements = Active<ILayoutElement>(rect);
-    if (elements.empty()) return;
-    if (HasActiveLayoutGroup(rect))
-        for (RectTransform* child : ChildRects(rect)) CalculateInputs(child, axis);
-    for (ILayoutElement* e : elements) {
+// Only groups look at their children.
+void CalculateInputs(std::vector<Node>& nodes, std::size_t i, int axis) {
+    Node& node = nodes[i];
+    if (node.elements.empty()) return;
+    if (node.isGroup)
+        for (std::size_t child : node.children) CalculateInputs(nodes, child, axis);
+    for (ILayoutElement* e : nodes[i].elements) {
         if (axis == 0)
             e->CalculateLayoutInputHorizontal();
         else
@@ -78,39 +114,29 @@ void CalculateInputs(RectTransform* rect, int axis) {
 // Sizes are set parents first: a child is placed inside the size its parent
 // was given. On one object the self controllers (fitters) go before the
 // groups, so a group arranges its children inside its fitted size.
-void ApplyLayout(RectTransform* rect, int axis) {
-    if (!rect || !rect->GetGameObject()->ActiveInHierarchy()) return;
-    const std::vector<ILayoutController*> controllers = Active<ILayoutController>(rect);
-    if (controllers.empty()) return;
-    auto apply = [axis](ILayoutController* c) {
+void ApplyLayout(std::vector<Node>& nodes, std::size_t i, int axis) {
+    for (ILayoutController* c : nodes[i].controllers) {
         if (axis == 0)
             c->SetLayoutHorizontal();
         else
             c->SetLayoutVertical();
-    };
-    for (ILayoutController* c : controllers)
-        if (dynamic_cast<ILayoutSelfController*>(c)) apply(c);
-    for (ILayoutController* c : controllers)
-        if (!dynamic_cast<ILayoutSelfController*>(c)) apply(c);
-    for (RectTransform* child : ChildRects(rect)) ApplyLayout(child, axis);
+    }
+    for (std::size_t child : nodes[i].children) ApplyLayout(nodes, child, axis);
 }
 
 void Rebuild(RectTransform* root) {
+    if (!root->GetGameObject()->ActiveInHierarchy()) return;
     try {
-        CalculateInputs(root, 0);
-        ApplyLayout(root, 0);
-        CalculateInputs(root, 1);
-        ApplyLayout(root, 1);
+        std::vector<Node> nodes;
+        Collect(root, nodes);
+        CalculateInputs(nodes, 0, 0);
+        ApplyLayout(nodes, 0, 0);
+        CalculateInputs(nodes, 0, 1);
+        ApplyLayout(nodes, 0, 1);
     } catch (const std::exception& e) {
         Log::Exception(e);
     }
 }
-
-// Graphics report preferred-size changes from the moment this file is linked in.
-const bool g_handlerInstalled = [] {
-    SetLayoutDirtyHandler([](RectTransform* rect) { LayoutRebuilder::MarkLayoutForRebuild(rect); });
-    return true;
-}();
 
 }  // namespace
 

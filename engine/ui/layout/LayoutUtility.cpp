@@ -30,7 +30,37 @@ float GetLayoutProperty(RectTransform* rect, Property property) {
     return value;
 }
 
+// One property's winner so far (highest priority with an opinion, ties
+// taking the larger value).
+struct Pick {
+    float value = 0.0f;
+    int priority = std::numeric_limits<int>::min();
+    void Offer(float v, int p) {
+        if (v < 0.0f || p < priority) return;
+        if (p > priority) {
+            value = v;
+            priority = p;
+        } else if (v > value) {
+            value = v;
+        }
+    }
+};
+
 }  // namespace
+
+Sizes GetSizes(RectTransform* rect, int axis) {
+    if (!rect) return {};
+    Pick min, preferred, flexible;
+    for (Component* c : rect->GetGameObject()->GetComponents<Component>()) {
+        auto* e = dynamic_cast<ILayoutElement*>(c);
+        if (!e || !c->IsActiveAndEnabled()) continue;
+        const int p = e->layoutPriority();
+        min.Offer(axis == 0 ? e->minWidth() : e->minHeight(), p);
+        preferred.Offer(axis == 0 ? e->preferredWidth() : e->preferredHeight(), p);
+        flexible.Offer(axis == 0 ? e->flexibleWidth() : e->flexibleHeight(), p);
+    }
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
+}
 
 float GetMinSize(RectTransform* rect, int axis) {
     return axis == 0 ? GetLayoutProperty(rect, [](ILayoutElement& e) { return e.minWidth(); })

@@ -11,6 +11,14 @@ namespace Engine::UI {
 class RectTransform;
 
 namespace LayoutUtility {
+struct Sizes {
+    float min = 0.0f;
+    float preferred = 0.0f;  // never below min
+    float flexible = 0.0f;
+};
+// All three along one axis (0 horizontal, 1 vertical) in one pass over the
+// object's components: what layout groups ask of every child.
+Sizes GetSizes(RectTransform* rect, int axis);
 // axis: 0 horizontal, 1 vertical.
 float GetMinSize(RectTransform* rect, int axis);
 float GetPreferredSize(RectTransform* rect, int axis);
