@@ -40,8 +40,19 @@ float WindowWidth() {
     Window* w = Window::Current();
     return w ? static_cast<float>(w->GetWidth()) : 0.0f;
 }
+// Mouse positions come in window points; a high-density display draws
+// more pixels than that, and the UI counts pixels.
 glm::vec2 FromWindow(int x, int y) {
-    return {static_cast<float>(x), WindowHeight() - 1.0f - static_cast<float>(y)};
+    float scaleX = 1.0f, scaleY = 1.0f;
+    if (Window* w = Window::Current(); w && w->GetSdlWindow()) {
+        int pointsW = 0, pointsH = 0;
+        SDL_GetWindowSize(w->GetSdlWindow(), &pointsW, &pointsH);
+        if (pointsW > 0 && pointsH > 0) {
+            scaleX = static_cast<float>(w->GetWidth()) / static_cast<float>(pointsW);
+            scaleY = static_cast<float>(w->GetHeight()) / static_cast<float>(pointsH);
+        }
+    }
+    return {static_cast<float>(x) * scaleX, WindowHeight() - 1.0f - static_cast<float>(y) * scaleY};
 }
 
 std::optional<PointerButton> ButtonOf(std::uint8_t sdlButton) {

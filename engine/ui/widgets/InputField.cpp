@@ -1,6 +1,8 @@
 #include "engine/ui/widgets/InputField.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <SDL.h>
 
@@ -102,7 +104,34 @@ void InputField::End(bool restore) {
 
 void InputField::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
-    if (eventData.button == PointerButton::Left) ActivateInputField();
+    if (eventData.button != PointerButton::Left) return;
+    const bool wasFocused = _focused;
+    ActivateInputField();
+    // A press on the text puts the caret at the nearest gap between
+    // characters; the first press of an edit leaves it at the end.
+    if (wasFocused && _focused) _caret = CaretAt(eventData.position);
+}
+
+int InputField::CaretAt(glm::vec2 screenPoint) {
+    Text* label = textComponent.Get();
+    RectTransform* rect = label ? label->GetRectTransform() : nullptr;
+    glm::vec2 local;
+    if (!rect || !rect->ScreenPointToLocal(screenPoint, local)) return _caret;
+    int best = Length();
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Typesetting::CharacterInfo& c : label->GetTextInfo().characters) {
+        const float before = std::abs(local.x - c.origin.x);
+        if (before < bestDistance) {
+            bestDistance = before;
+            best = static_cast<int>(c.textIndex);
+        }
+        const float after = std::abs(local.x - (c.origin.x + c.advance));
+        if (after < bestDistance) {
+            bestDistance = after;
+            best = static_cast<int>(c.textIndex) + 1;
+        }
+    }
+    return std::clamp(best, 0, Length());
 }
 
 void InputField::OnSelect(BaseEventData& eventData) {

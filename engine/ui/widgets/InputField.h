@@ -70,6 +70,8 @@ private:
     // anything went in.
     bool Insert(const std::string& utf8);
     bool Accepts(char32_t c, int at) const;
+    // The caret position nearest to a screen point over the text.
+    int CaretAt(glm::vec2 screenPoint);
     int Length() const;
     void UpdateLabel();
     void UpdateCaret();

@@ -233,5 +233,26 @@ TEST_F(WidgetsTest, InputFieldSubmitsCancelsAndEndsOnAPressElsewhere) {
     EXPECT_EQ(field->GetText(), "42");
 }
 
+// The first press starts editing with the caret at the end; a press on the
+// text while editing moves the caret to the nearest gap.
+TEST_F(WidgetsTest, InputFieldPressPlacesTheCaret) {
+    Image* box = MakeImage(canvas, "Field", {0, 0}, {300, 40});
+    auto* field = box->GetGameObject()->AddComponent<InputField>();
+    field->textComponent = MakeText(box, "Text");
+    field->SetText("abcd");
+    Click(CentreOf(field));
+    EXPECT_EQ(field->GetCaretPosition(), 4);
+    const auto& chars = field->textComponent->GetTextInfo().characters;
+    ASSERT_EQ(chars.size(), 4u);
+    // Just right of the gap between "b" and "c", in the text's local space.
+    const glm::vec3 local{chars[2].origin.x + 1.0f, chars[2].origin.y + 5.0f, 0};
+    const glm::vec3 onScreen = field->textComponent->GetTransform()->TransformPoint(local);
+    Click({onScreen.x, onScreen.y});
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(field->GetCaretPosition(), 2);
+    system->TextInput("X");
+    EXPECT_EQ(field->GetText(), "abXcd");
+}
+
 }  // namespace
 }  // namespace UITests
