@@ -3,11 +3,16 @@
 // the texts on the first frame.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/settings/SettingsManager.h"
+#include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/PreferenceStore.h"
 #include "engine/kernel/Application.h"
@@ -25,11 +30,21 @@ class SettingsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Log::SetConsoleLevel(Engine::LogType::Exception);
-        // The process-wide store outlives each test: start from nothing.
+        // A private writable folder, set before the process-wide store is
+        // first used; the store outlives each test, so start from nothing.
+        dataDir =
+            std::filesystem::temp_directory_path() /
+            ("tarn-settings-" + std::to_string(std::random_device{}()) + "-" + std::to_string(::getpid()));
+        Engine::FileSystem::SetDataDirOverride(dataDir);
         Prefs().DeleteAll();
         Prefs().Save();
     }
-    void TearDown() override { app.reset(); }
+    void TearDown() override {
+        app.reset();
+        Engine::FileSystem::SetDataDirOverride({});
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
 
     static Engine::PreferenceStore& Prefs() { return Engine::PreferenceStore::Default(); }
     // What a new process would read from disk.
@@ -55,6 +70,7 @@ protected:
         return TARNStyles::Instance()->GetLocaleFromLanguageCode(code);
     }
 
+    std::filesystem::path dataDir;
     std::unique_ptr<Engine::Application> app;
     std::vector<float> volumeEvents;
     std::vector<TARN::Localization::Locale*> localeEvents;
