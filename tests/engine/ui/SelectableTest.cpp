@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/kernel/World.h"
-
 #include "engine/ui/interaction/Button.h"
 #include "engine/ui/interaction/EventSystem.h"
 #include "tests/engine/ui/UIFixture.h"
