@@ -10,6 +10,12 @@
 #include "engine/base/Log.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/UIBatch.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace Engine::UI {
@@ -180,6 +186,23 @@ std::uint64_t RectTransform::AddSizeChangedListener(SizeListener listener) {
 
 void RectTransform::RemoveSizeChangedListener(std::uint64_t id) {
     std::erase_if(_listeners, [id](const Listener& l) { return l.id == id; });
+}
+
+const RectTransform::Siblings& RectTransform::GetSiblings() {
+    const std::uint64_t version = GameObject::GetHierarchyVersion();
+    // A destroyed component does not move the version; its handle reads null.
+    if (version != _siblingsVersion) {
+        _siblingsVersion = version;
+        GameObject* go = GetGameObject();
+        _siblings.graphic = go->GetComponent<Graphic>();
+        _siblings.mask = go->GetComponent<Mask>();
+        _siblings.clip = go->GetComponent<RectMask2D>();
+        _siblings.canvas = go->GetComponent<Canvas>();
+        _siblings.groups.clear();
+        for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) _siblings.groups.emplace_back(g);
+        _siblings.materialModifiers = go->GetComponent<IMaterialModifier>() != nullptr;
+    }
+    return _siblings;
 }
 
 void RectTransform::GetWorldCorners(glm::vec3 out[4]) {

@@ -39,6 +39,12 @@
 
 namespace Engine::UI {
 
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class Mask;
+class RectMask2D;
+
 // An axis-aligned rectangle: x, y its lower-left corner.
 struct Rect {
     float x = 0.0f;
@@ -128,6 +134,19 @@ public:
     // value; a child compares its parent's to know when to recompute.
     std::uint64_t GetRectVersion() const { return _rectVersion; }
 
+    // The toolkit components on this object, looked up again only after a
+    // hierarchy change (the canvas pass asks for them every frame). Enabled
+    // flags are the caller's to check.
+    struct Siblings {
+        Ref<Graphic> graphic;
+        Ref<Mask> mask;
+        Ref<RectMask2D> clip;
+        Ref<Canvas> canvas;
+        std::vector<Ref<CanvasGroup>> groups;
+        bool materialModifiers = false;  // an IMaterialModifier is on the object
+    };
+    const Siblings& GetSiblings();
+
     void Awake() override;
 
     static void DescribeFields(auto& t) {
@@ -173,6 +192,8 @@ private:
     std::uint64_t _seenParentVersion = 0;
     std::uint64_t _seenHierarchyVersion = ~0ull;
     glm::vec2 _notifiedSize{-1.0f};
+    Siblings _siblings;
+    std::uint64_t _siblingsVersion = ~0ull;
     struct Listener {
         std::uint64_t id;
         SizeListener call;

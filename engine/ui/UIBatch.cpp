@@ -48,12 +48,14 @@ public:
         layer.target = layer.camera ? layer.camera->targetTexture.get() : nullptr;
         layer.targetSize = canvas->GetTargetSize();
         layer.firstCommand = static_cast<std::uint32_t>(_out.commands.size());
-        _layerStart = _out.commands.size();
+        _items.clear();
+        _source.clear();
         WalkState state;
         // A nested layer starts with what its ancestors give it.
         if (!canvas->IsRootCanvas()) state = Inherited(canvas->GetTransform()->GetParent());
         Visit(canvas->GetTransform(), state, canvas);
-        layer.commandCount = static_cast<std::uint32_t>(_out.commands.size() - _layerStart);
+        Flush(layer.targetSize, layer.firstCommand);
+        layer.commandCount = static_cast<std::uint32_t>(_out.commands.size() - layer.firstCommand);
         _out.layers.push_back(layer);
     }
 
@@ -77,20 +79,25 @@ private:
     void Visit(Transform* t, WalkState state, Canvas* layerRoot) {
         GameObject* go = t->GetGameObject();
         if (!go->ActiveSelf()) return;
-        if (auto* canvas = go->GetComponent<Canvas>(); canvas && canvas != layerRoot && canvas->IsEnabled() &&
-                                                         canvas->overrideSorting)
-            return;  // its own layer
+        // UI objects keep their toolkit components at hand; plain objects
+        // under a canvas are looked through.
         RectTransform* rect = go->GetComponent<RectTransform>();
+        RectTransform::Siblings plain;
+        const RectTransform::Siblings& parts = rect ? rect->GetSiblings() : (plain = PlainSiblings(*go));
+        if (Canvas* canvas = parts.canvas.Get();
+            canvas && canvas != layerRoot && canvas->IsEnabled() && canvas->overrideSorting)
+            return;  // its own layer
         if (rect) rect->GetRect();
 
-        for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-            if (!g->IsEnabled()) continue;
+        for (const Ref<CanvasGroup>& ref : parts.groups) {
+            CanvasGroup* g = ref.Get();
+            if (!g || !g->IsEnabled()) continue;
             state.alpha = g->GetIgnoreParentGroups() ? g->GetAlpha() : state.alpha * g->GetAlpha();
         }
 
-        Graphic* graphic = go->GetComponent<Graphic>();
+        Graphic* graphic = parts.graphic.Get();
         if (graphic && !graphic->IsEnabled()) graphic = nullptr;
-        Mask* mask = go->GetComponent<Mask>();
+        Mask* mask = parts.mask.Get();
         if (mask && (!mask->IsEnabled() || !graphic)) mask = nullptr;
 
         std::uint32_t maskFirst = 0, maskCount = 0;
@@ -103,13 +110,13 @@ private:
                 s.stencilRef = state.stencilDepth;
                 s.colorWrite = mask->showMaskGraphic;
             }
-            modifiers = go->GetComponents<IMaterialModifier>();
+            if (parts.materialModifiers) modifiers = go->GetComponents<IMaterialModifier>();
             for (IMaterialModifier* m : modifiers) m->ModifyDrawState(s, state.stencilDepth);
             pushState = s;
             Emit(*graphic, s, state, maskFirst, maskCount, !modifiers.empty());
         }
         if (mask) ++state.stencilDepth;
-        if (auto* clip = go->GetComponent<RectMask2D>(); clip && clip->IsEnabled()) {
+        if (RectMask2D* clip = parts.clip.Get(); clip && clip->IsEnabled()) {
             const Rect r = clip->GetPixelRect();
             state.clipRect = state.clip ? Rect::Intersect(state.clipRect, r) : r;
             state.clip = true;
@@ -122,17 +129,26 @@ private:
         bool modifierPop = false;
         for (IMaterialModifier* m : modifiers) modifierPop = m->GetPopState(modifiedPop, state.stencilDepth) || modifierPop;
         if (modifierPop && maskCount > 0) {
-            _out.commands.push_back({modifiedPop, maskFirst, maskCount});
+            _items.push_back({modifiedPop, maskFirst, maskCount, {}, true});
         } else if (mask && maskCount > 0) {
             UIDrawCommand pop;
             pop.state = pushState;
             pop.state.stencil = StencilOp::Pop;
             pop.state.stencilRef = state.stencilDepth;
             pop.state.colorWrite = false;
-            pop.firstIndex = maskFirst;
-            pop.indexCount = maskCount;
-            _out.commands.push_back(pop);  // never merged: its indices are the mask's own
+            _items.push_back({pop.state, maskFirst, maskCount, {}, true});
         }
+    }
+
+    static RectTransform::Siblings PlainSiblings(GameObject& go) {
+        RectTransform::Siblings s;
+        s.graphic = go.GetComponent<Graphic>();
+        s.mask = go.GetComponent<Mask>();
+        s.clip = go.GetComponent<RectMask2D>();
+        s.canvas = go.GetComponent<Canvas>();
+        for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) s.groups.emplace_back(g);
+        s.materialModifiers = go.GetComponent<IMaterialModifier>() != nullptr;
+        return s;
     }
 
     UIDrawState BaseState(Graphic& graphic, const WalkState& state) {
@@ -178,24 +194,117 @@ private:
             ++_out.culled;
             return;
         }
-        first = static_cast<std::uint32_t>(_out.indices.size());
-        for (std::uint32_t i : mesh.Indices()) _out.indices.push_back(base + i);
+        first = static_cast<std::uint32_t>(_source.size());
+        for (std::uint32_t i : mesh.Indices()) _source.push_back(base + i);
         count = static_cast<std::uint32_t>(mesh.Indices().size());
         ++_out.graphics;
-
-        if (!alone && _out.commands.size() > _layerStart) {
-            UIDrawCommand& last = _out.commands.back();
-            if (last.state == s && last.state.stencil != StencilOp::Push && last.state.stencil != StencilOp::Pop &&
-                last.firstIndex + last.indexCount == first) {
-                last.indexCount += count;
-                return;
-            }
-        }
-        _out.commands.push_back({s, first, count});
+        const bool barrier = alone || (s.stencil != StencilOp::Off && s.stencil != StencilOp::Test);
+        _items.push_back({s, first, count, Rect::MinMax(lo, hi), barrier});
     }
 
+    // One graphic's draw (or a pop) before ordering: indices into _source.
+    struct Item {
+        UIDrawState state;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        Rect bounds;           // target pixels
+        bool barrier = false;  // stencil writes and modified draws keep their place
+    };
+
+    // Writes the layer's items as commands: runs between barriers are
+    // reordered to batch (below), barriers stay where they are.
+    void Flush(glm::ivec2 targetSize, std::uint32_t layerFirstCommand) {
+        _mergeable = false;
+        std::size_t i = 0;
+        while (i < _items.size()) {
+            if (_items[i].barrier) {
+                Append(_items[i], false, layerFirstCommand);
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < _items.size() && !_items[j].barrier) ++j;
+            OrderRun(i, j, targetSize);
+            for (std::uint32_t k : _order) Append(_items[k], true, layerFirstCommand);
+            i = j;
+        }
+    }
+
+    void Append(const Item& item, bool mergeable, std::uint32_t layerFirstCommand) {
+        const auto first = static_cast<std::uint32_t>(_out.indices.size());
+        _out.indices.insert(_out.indices.end(), _source.begin() + item.first, _source.begin() + item.first + item.count);
+        if (mergeable && _mergeable && _out.commands.size() > layerFirstCommand && _out.commands.back().state == item.state) {
+            _out.commands.back().indexCount += item.count;
+        } else {
+            _out.commands.push_back({item.state, first, item.count});
+        }
+        _mergeable = mergeable;
+    }
+
+    // Orders items [from, to) so that graphics of one material and texture
+    // come together where nothing of another kind lies between them: each
+    // graphic's depth is the highest depth among the earlier graphics it
+    // overlaps, plus one when that one is of another kind; graphics are then
+    // drawn by depth, and by kind within a depth. Overlapping graphics keep
+    // their order, so the picture is the hierarchy's. A grid of cells finds
+    // the earlier graphics a graphic may overlap.
+    void OrderRun(std::size_t from, std::size_t to, glm::ivec2 targetSize) {
+        const std::size_t n = to - from;
+        _order.resize(n);
+        for (std::size_t k = 0; k < n; ++k) _order[k] = static_cast<std::uint32_t>(from + k);
+        if (n < 3) return;
+        _kinds.clear();
+        _kindOf.assign(n, 0);
+        _depth.assign(n, 0);
+        for (std::size_t k = 0; k < n; ++k) {
+            const UIDrawState& st = _items[from + k].state;
+            std::size_t kind = 0;
+            while (kind < _kinds.size() && !(_kinds[kind] == st)) ++kind;
+            if (kind == _kinds.size()) _kinds.push_back(st);
+            _kindOf[k] = static_cast<std::uint32_t>(kind);
+        }
+        if (_kinds.size() == 1) return;  // one kind: hierarchy order is one batch already
+
+        const int gx = std::max(1, targetSize.x / kCell + 1), gy = std::max(1, targetSize.y / kCell + 1);
+        _cells.resize(static_cast<std::size_t>(gx * gy));
+        for (auto& cell : _cells) cell.clear();
+        for (std::size_t k = 0; k < n; ++k) {
+            const Rect& b = _items[from + k].bounds;
+            const int x0 = std::clamp(static_cast<int>(b.x) / kCell, 0, gx - 1);
+            const int x1 = std::clamp(static_cast<int>(b.xMax()) / kCell, 0, gx - 1);
+            const int y0 = std::clamp(static_cast<int>(b.y) / kCell, 0, gy - 1);
+            const int y1 = std::clamp(static_cast<int>(b.yMax()) / kCell, 0, gy - 1);
+            int depth = 0;
+            for (int y = y0; y <= y1; ++y) {
+                for (int x = x0; x <= x1; ++x) {
+                    auto& cell = _cells[static_cast<std::size_t>(y * gx + x)];
+                    for (std::uint32_t e : cell) {
+                        if (!_items[from + e].bounds.Overlaps(b)) continue;
+                        depth = std::max(depth, _depth[e] + (_kindOf[e] == _kindOf[k] ? 0 : 1));
+                    }
+                    cell.push_back(static_cast<std::uint32_t>(k));
+                }
+            }
+            _depth[k] = depth;
+        }
+        std::stable_sort(_order.begin(), _order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const std::size_t ka = a - from, kb = b - from;
+            if (_depth[ka] != _depth[kb]) return _depth[ka] < _depth[kb];
+            return _kindOf[ka] < _kindOf[kb];
+        });
+    }
+
+    static constexpr int kCell = 64;  // pixels
+
     UIDrawList& _out;
-    std::size_t _layerStart = 0;
+    std::vector<Item> _items;
+    std::vector<std::uint32_t> _source;  // the items' indices, in hierarchy order
+    bool _mergeable = false;             // the last command may take the next item
+    // OrderRun's scratch.
+    std::vector<std::uint32_t> _order, _kindOf;
+    std::vector<int> _depth;
+    std::vector<UIDrawState> _kinds;
+    std::vector<std::vector<std::uint32_t>> _cells;
 };
 
 }  // namespace

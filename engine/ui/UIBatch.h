@@ -4,11 +4,14 @@
 //
 // Each drawing layer (Canvas::SortedLayers) is walked depth first in sibling
 // order, which is the draw order. Every visible graphic adds its mesh moved
-// to target pixels, with its colour, tint and inherited alpha multiplied in;
-// consecutive graphics that share material, texture, stencil state and clip
-// rectangle become one command. Masks add a stencil push before their
-// children and a pop after them; RectMask2D narrows the clip rectangle (and
-// graphics wholly outside it are left out).
+// to target pixels, with its colour, tint and inherited alpha multiplied in.
+// Graphics that share material, texture, stencil state and clip rectangle
+// become one command wherever nothing of another kind overlaps them in
+// between (a list's icons batch across its rows' texts); overlapping
+// graphics always keep the hierarchy's order. Masks add a stencil push
+// before their children and a pop after them, and nothing is reordered
+// across those; RectMask2D narrows the clip rectangle (and graphics wholly
+// outside it are left out).
 //
 // Stencil levels count up: a mask inside n masks draws where the stencil
 // equals n and increments it, its children draw where it equals n + 1, and

@@ -6,7 +6,12 @@
 namespace Engine::UI {
 
 RectTransform* UIBehaviour::GetRectTransform() const {
-    return GetComponent<RectTransform>();
+    const std::uint64_t version = GameObject::GetHierarchyVersion();
+    if (version != _rectLookupVersion || _rect.IsStale()) {
+        _rectLookupVersion = version;
+        _rect = GetComponent<RectTransform>();
+    }
+    return _rect.Get();
 }
 
 }  // namespace Engine::UI

@@ -2,6 +2,9 @@
 // Base of the toolkit's components: a Behaviour that hears what happens to
 // the rectangle it lives on. Graphics, masks, fitters, layout groups and the
 // interactive controls derive from it.
+#include <cstdint>
+
+#include "engine/base/Object.h"
 #include "engine/kernel/Behaviour.h"
 
 namespace Engine::UI {
@@ -10,7 +13,8 @@ class RectTransform;
 
 class UIBehaviour : public Behaviour {
 public:
-    // The object's RectTransform (null on an object that has none).
+    // The object's RectTransform (null on an object that has none); looked
+    // up again only after a hierarchy change.
     RectTransform* GetRectTransform() const;
 
     // The size of the object's rectangle changed (heard when the rectangle
@@ -21,6 +25,10 @@ public:
     // Runs each frame in the canvas pass's layout step while registered
     // with UISystem::AddLayoutComponent.
     virtual void PerformLayout() {}
+
+private:
+    mutable Ref<RectTransform> _rect;
+    mutable std::uint64_t _rectLookupVersion = ~0ull;
 };
 
 }  // namespace Engine::UI

@@ -16,6 +16,12 @@ std::vector<float> QuadLefts(const UIDrawList& list) {
     return lefts;
 }
 
+// The vertex indices a command draws.
+std::vector<std::uint32_t> Triangles(const UIDrawList& list, std::size_t command) {
+    const UIDrawCommand& c = list.commands[command];
+    return {list.indices.begin() + c.firstIndex, list.indices.begin() + c.firstIndex + c.indexCount};
+}
+
 TEST_F(BatchTest, SiblingsDrawInOrderAndShareABatchUntilTheMaterialChanges) {
     Canvas* canvas = MakeCanvas("Main");
     auto sprite = SolidSprite(8, 8);
@@ -27,16 +33,54 @@ TEST_F(BatchTest, SiblingsDrawInOrderAndShareABatchUntilTheMaterialChanges) {
     // Screen pixels: the canvas centre is the screen centre (640, 360).
     EXPECT_EQ(QuadLefts(same), (std::vector<float>{640 - 325, 640 - 225, 640 - 125}));
 
-    // A different material in the middle splits the run in three.
+    // Another material in the middle: the outer two lie apart from it, so
+    // they still share one batch, drawn before it.
     auto* middle = canvas->GetTransform()->GetChild(1)->GetGameObject()->GetComponent<Image>();
     middle->SetMaterial(std::make_shared<Engine::Material>("UI/Default"));
-    EXPECT_EQ(Build().commands.size(), 3u);
-    // Moving the last image first changes the draw order, and the two that
-    // share the default material now meet again.
+    const UIDrawList& apart = Build();
+    ASSERT_EQ(apart.commands.size(), 2u);
+    EXPECT_EQ(apart.commands[0].indexCount, 12u);
+    EXPECT_EQ(apart.commands[1].state.material, middle->GetMaterial().get());
+
+    // Overlapping it, they must keep the hierarchy's order: three batches.
+    middle->GetRectTransform()->SetSizeDelta({300, 50});
+    const UIDrawList& overlapping = Build();
+    ASSERT_EQ(overlapping.commands.size(), 3u);
+    EXPECT_EQ(overlapping.commands[1].state.material, middle->GetMaterial().get());
+
+    // Moving the last image first changes the draw order of the vertices.
     canvas->GetTransform()->GetChild(2)->SetAsFirstSibling();
-    const UIDrawList& moved = Build();
-    EXPECT_EQ(QuadLefts(moved), (std::vector<float>{640 - 125, 640 - 325, 640 - 225}));
-    EXPECT_EQ(moved.commands.size(), 2u);
+    EXPECT_EQ(QuadLefts(Build()), (std::vector<float>{640 - 125, 640 - 325, 640 - 350}));
+}
+
+TEST_F(BatchTest, BatchingAcrossKindsNeverPutsAGraphicUnderOneItWasDrawnOver) {
+    // Rows of an icon (atlas sprite) over a button (another texture) with a
+    // label (a third): three kinds per row, rows apart from each other.
+    Canvas* canvas = MakeCanvas("Main");
+    auto buttonSprite = SolidSprite(8, 8), iconSprite = SolidSprite(8, 8), labelSprite = SolidSprite(8, 8);
+    for (int r = 0; r < 5; ++r) {
+        Image* button = MakeImage(canvas, "Button", {0, -200.0f + 100 * r}, {400, 80});
+        button->SetSprite(buttonSprite);
+        MakeImage(button, "Icon", {-150, 0}, {60, 60})->SetSprite(iconSprite);
+        MakeImage(button, "Label", {50, 0}, {200, 40})->SetSprite(labelSprite);
+    }
+    const UIDrawList& list = Build();
+    // Fifteen graphics in three batches: every button first (each lies under
+    // its icon and label), then the icons and the labels.
+    ASSERT_EQ(list.commands.size(), 3u);
+    EXPECT_EQ(list.commands[0].state.texture, buttonSprite->texture.get());
+    EXPECT_EQ(list.commands[1].state.texture, iconSprite->texture.get());
+    EXPECT_EQ(list.commands[2].state.texture, labelSprite->texture.get());
+    EXPECT_EQ(list.commands[0].indexCount, 5u * 6u);
+
+    // A label grown over the next row's button: that button now goes over
+    // the label, and its own icon and label over it, in three more batches.
+    canvas->GetTransform()->GetChild(0)->Find("Label")->GetGameObject()->GetComponent<RectTransform>()->SetSizeDelta({200, 150});
+    const UIDrawList& grown = Build();
+    ASSERT_EQ(grown.commands.size(), 6u);
+    EXPECT_EQ(grown.commands[2].state.texture, labelSprite->texture.get());
+    EXPECT_EQ(grown.commands[3].state.texture, buttonSprite->texture.get());
+    EXPECT_EQ(grown.commands[3].indexCount, 6u);
 }
 
 TEST_F(BatchTest, MasksPushAStencilLevelForTheirChildrenAndPopItAfter) {
@@ -75,8 +119,8 @@ TEST_F(BatchTest, MasksPushAStencilLevelForTheirChildrenAndPopItAfter) {
         EXPECT_EQ(list.commands[i].state.colorWrite, expected[i].colorWrite);
     }
     // A pop draws exactly the shape its push drew.
-    EXPECT_EQ(list.commands[4].firstIndex, list.commands[1].firstIndex);
-    EXPECT_EQ(list.commands[6].indexCount, list.commands[0].indexCount);
+    EXPECT_EQ(Triangles(list, 4), Triangles(list, 1));
+    EXPECT_EQ(Triangles(list, 6), Triangles(list, 0));
 }
 
 // Cuts its graphic's shape out of the enclosing mask, and restores it after
@@ -111,7 +155,7 @@ TEST_F(BatchTest, MaterialModifiersChangeTheDrawAndAddAPopAfterTheChildren) {
     EXPECT_FALSE(list.commands[1].state.colorWrite);
     EXPECT_EQ(list.commands[2].state.stencil, StencilOp::Test);  // Inside, not merged into the cut-out
     EXPECT_EQ(list.commands[3].state.stencilRef, 0xFF ^ 1);       // the modifier's pop
-    EXPECT_EQ(list.commands[3].firstIndex, list.commands[1].firstIndex);
+    EXPECT_EQ(Triangles(list, 3), Triangles(list, 1));
     EXPECT_EQ(list.commands[4].state.stencil, StencilOp::Test);  // After
     EXPECT_EQ(list.commands[5].state.stencil, StencilOp::Pop);   // the mask's own pop
 }
