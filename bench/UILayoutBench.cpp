@@ -55,7 +55,8 @@ void BM_RebuildListOf500Rows(benchmark::State& state) {
     auto* column = list->GetGameObject()->AddComponent<VerticalLayoutGroup>();
     column->SetSpacing(4);
     column->SetChildForceExpandHeight(false);
-    list->GetGameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    list->GetGameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     for (int i = 0; i < kCount; ++i) {
         RectTransform* row = Rect("Row", list->GetTransform());
         auto* line = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();

@@ -154,7 +154,8 @@ void EventSystem::ReleaseAll() {
     for (auto& [id, p] : _pointers) {
         PointerEventData& d = p->data;
         if (GameObject* press = d.pointerPress.Get())
-            ExecuteEvents::Execute<IPointerUpHandler>(press, [&d](IPointerUpHandler& h) { h.OnPointerUp(d); });
+            ExecuteEvents::Execute<IPointerUpHandler>(press,
+                                                      [&d](IPointerUpHandler& h) { h.OnPointerUp(d); });
         if (GameObject* drag = d.pointerDrag.Get(); drag && d.dragging)
             ExecuteEvents::Execute<IEndDragHandler>(drag, [&d](IEndDragHandler& h) { h.OnEndDrag(d); });
         d.pointerPress = nullptr;
@@ -234,7 +235,8 @@ void EventSystem::HandleEnterAndExit(Pointer& p, GameObject* newTarget) {
         // everything still alive in the old chain is left.
         for (const Ref<GameObject>& ref : std::vector(p.hovered))
             if (GameObject* go = ref.Get())
-                ExecuteEvents::Execute<IPointerExitHandler>(go, [&d](IPointerExitHandler& h) { h.OnPointerExit(d); });
+                ExecuteEvents::Execute<IPointerExitHandler>(
+                    go, [&d](IPointerExitHandler& h) { h.OnPointerExit(d); });
         p.hovered.clear();
         d.pointerEnter = nullptr;
         if (!newTarget) return;
@@ -245,7 +247,8 @@ void EventSystem::HandleEnterAndExit(Pointer& p, GameObject* newTarget) {
     if (old) {
         for (Transform* t = old->GetTransform(); t && t->GetGameObject() != root; t = t->GetParent()) {
             GameObject* go = t->GetGameObject();
-            ExecuteEvents::Execute<IPointerExitHandler>(go, [&d](IPointerExitHandler& h) { h.OnPointerExit(d); });
+            ExecuteEvents::Execute<IPointerExitHandler>(go,
+                                                        [&d](IPointerExitHandler& h) { h.OnPointerExit(d); });
             std::erase_if(p.hovered, [go](const Ref<GameObject>& r) { return r.Get() == go || !r; });
         }
     }
@@ -256,7 +259,8 @@ void EventSystem::HandleEnterAndExit(Pointer& p, GameObject* newTarget) {
     for (GameObject* go : chain) {
         if (ContainsObject(p.hovered, go)) continue;
         p.hovered.emplace_back(go);
-        ExecuteEvents::Execute<IPointerEnterHandler>(go, [&d](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(go,
+                                                     [&d](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
     }
 }
 
@@ -272,11 +276,12 @@ void EventSystem::ProcessPress(Pointer& p) {
 
     // A press elsewhere than on the selected object clears the selection; an
     // interactable control selects itself in its down handler.
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(target) != _selected.Get()) SetSelectedGameObject(nullptr);
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(target) != _selected.Get())
+        SetSelectedGameObject(nullptr);
     target = d.pointerCurrentRaycast.gameObject.Get();  // selection handlers may destroy it
 
-    GameObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(target, [&d](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        target, [&d](IPointerDownHandler& h) { h.OnPointerDown(d); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
 
     const double now = Time::unscaledTime();
@@ -304,7 +309,8 @@ void EventSystem::ProcessRelease(Pointer& p) {
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
     GameObject* click = d.pointerClick.Get();
     if (click && click == clickHandler && d.eligibleForClick) {
-        ExecuteEvents::Execute<IPointerClickHandler>(click, [&d](IPointerClickHandler& h) { h.OnPointerClick(d); });
+        ExecuteEvents::Execute<IPointerClickHandler>(click,
+                                                     [&d](IPointerClickHandler& h) { h.OnPointerClick(d); });
     } else if (d.pointerDrag && d.dragging) {
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(target, [&d](IDropHandler& h) { h.OnDrop(d); });
     }
@@ -414,7 +420,8 @@ void EventSystem::ProcessSdlEvent(const SDL_Event& event) {
             if (!button) return;
             const glm::vec2 at = FromWindow(event.button.x, event.button.y);
             // Keep the left pointer's position (hover) in step with any button.
-            if (*button != PointerButton::Left) UpdatePosition(PointerFor(MousePointerId(PointerButton::Left)), at);
+            if (*button != PointerButton::Left)
+                UpdatePosition(PointerFor(MousePointerId(PointerButton::Left)), at);
             if (event.type == SDL_MOUSEBUTTONDOWN)
                 PointerDown(MousePointerId(*button), *button, at);
             else
@@ -428,7 +435,8 @@ void EventSystem::ProcessSdlEvent(const SDL_Event& event) {
             SDL_GetMouseState(&x, &y);
             auto it = _pointers.find(MousePointerId(PointerButton::Left));
             const glm::vec2 at = it != _pointers.end() ? it->second->data.position : FromWindow(x, y);
-            Scroll(at, glm::vec2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)) * flip);
+            Scroll(at,
+                   glm::vec2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)) * flip);
             return;
         }
         case SDL_FINGERDOWN:

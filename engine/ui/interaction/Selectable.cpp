@@ -138,7 +138,8 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
                 break;
         }
         const float m = colors.colorMultiplier;
-        g->CrossFadeColor({c.r * m, c.g * m, c.b * m, c.a * m}, instant ? 0.0f : colors.fadeDuration, true, true);
+        g->CrossFadeColor({c.r * m, c.g * m, c.b * m, c.a * m}, instant ? 0.0f : colors.fadeDuration, true,
+                          true);
     } else if (transition == Transition::SpriteSwap) {
         Image* image = GetImage();
         if (!image) return;

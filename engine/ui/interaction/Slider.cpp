@@ -77,7 +77,8 @@ void Slider::UpdateVisuals() {
     if (RectTransform* fill = fillRect.Get()) {
         glm::vec2 lo(0.0f), hi(1.0f);
         // A filled image shows the value by its fill amount over the whole track.
-        if (auto* image = fill->GetGameObject()->GetComponent<Image>(); image && image->GetType() == ImageType::Filled)
+        if (auto* image = fill->GetGameObject()->GetComponent<Image>();
+            image && image->GetType() == ImageType::Filled)
             image->SetFillAmount(n);
         else if (Reversed())
             lo[axis] = 1.0f - n;
@@ -123,14 +124,15 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     RectTransform* handle = handleRect.Get();
     RectTransform* fill = fillRect.Get();
     RectTransform* track = handle && handle->GetParentRect() ? handle->GetParentRect()
-                                                              : (fill ? fill->GetParentRect() : nullptr);
+                                                             : (fill ? fill->GetParentRect() : nullptr);
     if (!track) return;
     const int axis = Axis();
     const Rect& rect = track->GetRect();
     if (rect.size()[axis] <= 0.0f) return;
     glm::vec2 local;
     if (!track->ScreenPointToLocal(eventData.position, local)) return;
-    const float t = std::clamp((local[axis] - rect.min()[axis] - _offset[axis]) / rect.size()[axis], 0.0f, 1.0f);
+    const float t =
+        std::clamp((local[axis] - rect.min()[axis] - _offset[axis]) / rect.size()[axis], 0.0f, 1.0f);
     SetNormalizedValue(Reversed() ? 1.0f - t : t);
 }
 

@@ -61,8 +61,12 @@ public:
 private:
     void Set(float value, bool sendCallback);
     float ClampValue(float value) const;
-    int Axis() const { return _direction == Direction::LeftToRight || _direction == Direction::RightToLeft ? 0 : 1; }
-    bool Reversed() const { return _direction == Direction::RightToLeft || _direction == Direction::TopToBottom; }
+    int Axis() const {
+        return _direction == Direction::LeftToRight || _direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool Reversed() const {
+        return _direction == Direction::RightToLeft || _direction == Direction::TopToBottom;
+    }
     bool MayDrag(const PointerEventData& eventData) const;
     void UpdateDrag(const PointerEventData& eventData);
 
@@ -81,8 +85,10 @@ template <>
 struct EnumNames<UI::Slider::Direction> {
     static const std::vector<std::pair<UI::Slider::Direction, std::string_view>>& Get() {
         using D = UI::Slider::Direction;
-        static const std::vector<std::pair<D, std::string_view>> names{
-            {D::LeftToRight, "LeftToRight"}, {D::RightToLeft, "RightToLeft"}, {D::BottomToTop, "BottomToTop"}, {D::TopToBottom, "TopToBottom"}};
+        static const std::vector<std::pair<D, std::string_view>> names{{D::LeftToRight, "LeftToRight"},
+                                                                       {D::RightToLeft, "RightToLeft"},
+                                                                       {D::BottomToTop, "BottomToTop"},
+                                                                       {D::TopToBottom, "TopToBottom"}};
         return names;
     }
 };

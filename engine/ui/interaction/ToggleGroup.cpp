@@ -10,7 +10,8 @@ namespace Engine::UI {
 void ToggleGroup::RegisterToggle(Toggle* toggle) {
     if (!toggle) return;
     std::erase_if(_toggles, [](const Ref<Toggle>& t) { return !t; });
-    if (std::none_of(_toggles.begin(), _toggles.end(), [toggle](const Ref<Toggle>& t) { return t.Get() == toggle; }))
+    if (std::none_of(_toggles.begin(), _toggles.end(),
+                     [toggle](const Ref<Toggle>& t) { return t.Get() == toggle; }))
         _toggles.emplace_back(toggle);
 }
 
@@ -19,8 +20,10 @@ void ToggleGroup::UnregisterToggle(Toggle* toggle) {
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
-    if (std::none_of(_toggles.begin(), _toggles.end(), [toggle](const Ref<Toggle>& t) { return t.Get() == toggle; })) {
-        Log::Error("ToggleGroup " + GetGameObject()->GetName() + ": a toggle that is not a member was turned on");
+    if (std::none_of(_toggles.begin(), _toggles.end(),
+                     [toggle](const Ref<Toggle>& t) { return t.Get() == toggle; })) {
+        Log::Error("ToggleGroup " + GetGameObject()->GetName() +
+                   ": a toggle that is not a member was turned on");
         return;
     }
     for (const Ref<Toggle>& ref : std::vector(_toggles)) {
@@ -34,7 +37,8 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-    return std::any_of(_toggles.begin(), _toggles.end(), [](const Ref<Toggle>& t) { return t && t->GetIsOn(); });
+    return std::any_of(_toggles.begin(), _toggles.end(),
+                       [](const Ref<Toggle>& t) { return t && t->GetIsOn(); });
 }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {

@@ -25,7 +25,8 @@ public:
     void OnRectTransformDimensionsChange() override { SetDirty(); }
 
     static void DescribeFields(auto& t) {
-        t.Field("horizontalFit", &ContentSizeFitter::_horizontalFit).Field("verticalFit", &ContentSizeFitter::_verticalFit);
+        t.Field("horizontalFit", &ContentSizeFitter::_horizontalFit)
+            .Field("verticalFit", &ContentSizeFitter::_verticalFit);
     }
 
 private:
@@ -43,8 +44,9 @@ template <>
 struct EnumNames<UI::ContentSizeFitter::FitMode> {
     static const std::vector<std::pair<UI::ContentSizeFitter::FitMode, std::string_view>>& Get() {
         using F = UI::ContentSizeFitter::FitMode;
-        static const std::vector<std::pair<F, std::string_view>> names{
-            {F::Unconstrained, "Unconstrained"}, {F::MinSize, "MinSize"}, {F::PreferredSize, "PreferredSize"}};
+        static const std::vector<std::pair<F, std::string_view>> names{{F::Unconstrained, "Unconstrained"},
+                                                                       {F::MinSize, "MinSize"},
+                                                                       {F::PreferredSize, "PreferredSize"}};
         return names;
     }
 };

@@ -32,8 +32,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     }
     const float padding = static_cast<float>(GetPadding().horizontal());
     const float step = _cellSize.x + _spacing.x;
-    SetLayoutInputForAxis(padding + step * minColumns - _spacing.x, padding + step * preferredColumns - _spacing.x,
-                          -1.0f, 0);
+    SetLayoutInputForAxis(padding + step * minColumns - _spacing.x,
+                          padding + step * preferredColumns - _spacing.x, -1.0f, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -45,10 +45,12 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = _constraintCount;
     } else {
         const float width = GetRectTransform()->GetRect().width;
-        const int columns = CellsThatFit(width - static_cast<float>(GetPadding().horizontal()), _cellSize.x, _spacing.x);
+        const int columns =
+            CellsThatFit(width - static_cast<float>(GetPadding().horizontal()), _cellSize.x, _spacing.x);
         minRows = CeilDiv(count, columns);
     }
-    const float space = static_cast<float>(GetPadding().vertical()) + (_cellSize.y + _spacing.y) * minRows - _spacing.y;
+    const float space =
+        static_cast<float>(GetPadding().vertical()) + (_cellSize.y + _spacing.y) * minRows - _spacing.y;
     SetLayoutInputForAxis(space, space, -1.0f, 1);
 }
 
@@ -73,7 +75,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         rows = _constraintCount;
         if (count > rows) columns = CeilDiv(count, rows);
     } else {
-        columns = CellsThatFit(rect.width - static_cast<float>(padding.horizontal()), _cellSize.x, _spacing.x);
+        columns =
+            CellsThatFit(rect.width - static_cast<float>(padding.horizontal()), _cellSize.x, _spacing.x);
         rows = CellsThatFit(rect.height - static_cast<float>(padding.vertical()), _cellSize.y, _spacing.y);
     }
     const int cornerX = static_cast<int>(_startCorner) % 2;

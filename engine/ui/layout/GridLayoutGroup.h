@@ -63,8 +63,10 @@ template <>
 struct EnumNames<UI::GridLayoutGroup::Corner> {
     static const std::vector<std::pair<UI::GridLayoutGroup::Corner, std::string_view>>& Get() {
         using C = UI::GridLayoutGroup::Corner;
-        static const std::vector<std::pair<C, std::string_view>> names{
-            {C::UpperLeft, "UpperLeft"}, {C::UpperRight, "UpperRight"}, {C::LowerLeft, "LowerLeft"}, {C::LowerRight, "LowerRight"}};
+        static const std::vector<std::pair<C, std::string_view>> names{{C::UpperLeft, "UpperLeft"},
+                                                                       {C::UpperRight, "UpperRight"},
+                                                                       {C::LowerLeft, "LowerLeft"},
+                                                                       {C::LowerRight, "LowerRight"}};
         return names;
     }
 };
@@ -72,7 +74,8 @@ template <>
 struct EnumNames<UI::GridLayoutGroup::Axis> {
     static const std::vector<std::pair<UI::GridLayoutGroup::Axis, std::string_view>>& Get() {
         using A = UI::GridLayoutGroup::Axis;
-        static const std::vector<std::pair<A, std::string_view>> names{{A::Horizontal, "Horizontal"}, {A::Vertical, "Vertical"}};
+        static const std::vector<std::pair<A, std::string_view>> names{{A::Horizontal, "Horizontal"},
+                                                                       {A::Vertical, "Vertical"}};
         return names;
     }
 };
@@ -81,7 +84,9 @@ struct EnumNames<UI::GridLayoutGroup::Constraint> {
     static const std::vector<std::pair<UI::GridLayoutGroup::Constraint, std::string_view>>& Get() {
         using C = UI::GridLayoutGroup::Constraint;
         static const std::vector<std::pair<C, std::string_view>> names{
-            {C::Flexible, "Flexible"}, {C::FixedColumnCount, "FixedColumnCount"}, {C::FixedRowCount, "FixedRowCount"}};
+            {C::Flexible, "Flexible"},
+            {C::FixedColumnCount, "FixedColumnCount"},
+            {C::FixedRowCount, "FixedRowCount"}};
         return names;
     }
 };

@@ -7,8 +7,8 @@
 
 namespace Engine::UI {
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, float& min, float& preferred,
-                                                    float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, float& min,
+                                                    float& preferred, float& flexible) const {
     const bool control = axis == 0 ? _childControlWidth : _childControlHeight;
     const bool forceExpand = axis == 0 ? _childForceExpandWidth : _childForceExpandHeight;
     if (control) {
@@ -91,15 +91,17 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0.0f) {
         if (GetTotalFlexibleSize(axis) == 0.0f)
-            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) -
-                                           static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()));
+            pos = GetStartOffset(
+                axis, GetTotalPreferredSize(axis) -
+                          static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()));
         else if (GetTotalFlexibleSize(axis) > 0.0f)
             flexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
     }
     float minMaxLerp = 0.0f;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
-                                0.0f, 1.0f);
+        minMaxLerp =
+            std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
+                       0.0f, 1.0f);
     for (std::size_t i = 0; i < children.size(); ++i) {
         RectTransform* child = children[i];
         const auto [min, preferred, flexible] = sizes[i];

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "engine/base/Log.h"
-#include "engine/kernel/GameObject.h"
 #include "engine/kernel/Application.h"
+#include "engine/kernel/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -144,12 +144,14 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (g_rebuilding || !IsAlive(rect)) return;
     EnsureRegistered();
     RectTransform* root = rect;
-    for (RectTransform* parent = root->GetParentRect(); HasActiveLayoutGroup(parent); parent = parent->GetParentRect())
+    for (RectTransform* parent = root->GetParentRect(); HasActiveLayoutGroup(parent);
+         parent = parent->GetParentRect())
         root = parent;
     // A lone element with nothing to lay out has no layout to rebuild.
     if (root == rect && Active<ILayoutController>(rect).empty()) return;
     auto& queue = Queue();
-    if (std::none_of(queue.begin(), queue.end(), [root](const Ref<RectTransform>& r) { return r.Get() == root; }))
+    if (std::none_of(queue.begin(), queue.end(),
+                     [root](const Ref<RectTransform>& r) { return r.Get() == root; }))
         queue.emplace_back(root);
 }
 
@@ -168,7 +170,9 @@ void LayoutRebuilder::RebuildDirtyLayouts() {
     roots.swap(queue);
     std::erase_if(roots, [](const Ref<RectTransform>& r) { return !r; });
     std::stable_sort(roots.begin(), roots.end(),
-                     [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) { return Depth(a.Get()) < Depth(b.Get()); });
+                     [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
+                         return Depth(a.Get()) < Depth(b.Get());
+                     });
     g_rebuilding = true;
     for (const Ref<RectTransform>& root : roots)
         if (RectTransform* r = root.Get()) Rebuild(r);

@@ -68,8 +68,9 @@ float GetMinSize(RectTransform* rect, int axis) {
 }
 
 float GetPreferredSize(RectTransform* rect, int axis) {
-    const float preferred = axis == 0 ? GetLayoutProperty(rect, [](ILayoutElement& e) { return e.preferredWidth(); })
-                                      : GetLayoutProperty(rect, [](ILayoutElement& e) { return e.preferredHeight(); });
+    const float preferred =
+        axis == 0 ? GetLayoutProperty(rect, [](ILayoutElement& e) { return e.preferredWidth(); })
+                  : GetLayoutProperty(rect, [](ILayoutElement& e) { return e.preferredHeight(); });
     return std::max(GetMinSize(rect, axis), preferred);
 }
 

@@ -64,7 +64,8 @@ void ScrollRect::OnDisable() {
 
 void ScrollRect::RebuildPendingLayout() {
     // The content's size comes from its layout; read it as it will be drawn.
-    if (LayoutRebuilder::PendingCount() > 0 && !LayoutRebuilder::IsRebuilding()) LayoutRebuilder::RebuildDirtyLayouts();
+    if (LayoutRebuilder::PendingCount() > 0 && !LayoutRebuilder::IsRebuilding())
+        LayoutRebuilder::RebuildDirtyLayouts();
 }
 
 void ScrollRect::UpdateBounds() {
@@ -235,7 +236,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     }
     if (_dragging) _scrolling = true;
     glm::vec2 position = content->GetAnchoredPosition() + delta * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->GetAnchoredPosition());
+    if (movementType == MovementType::Clamped)
+        position += CalculateOffset(position - content->GetAnchoredPosition());
     SetContentAnchoredPosition(position);
     _scrolling = true;
 }
@@ -260,7 +262,8 @@ void ScrollRect::LateUpdate() {
             if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
                 float speed = _velocity[axis];
                 const float smoothTime = _scrolling ? elasticity * 3.0f : elasticity;
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, smoothTime, dt);
+                position[axis] =
+                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, smoothTime, dt);
                 if (std::abs(speed) < 1.0f) speed = 0.0f;
                 _velocity[axis] = speed;
             } else if (inertia) {
@@ -271,7 +274,8 @@ void ScrollRect::LateUpdate() {
                 _velocity[axis] = 0.0f;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->GetAnchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - c->GetAnchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (_dragging && inertia && dt > 0.0f) {

@@ -54,7 +54,7 @@ public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;        // seconds the spring back takes, about
+    float elasticity = 0.1f;  // seconds the spring back takes, about
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the velocity left after one second
     float scrollSensitivity = 1.0f;   // content units per wheel click

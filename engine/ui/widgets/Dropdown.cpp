@@ -61,7 +61,8 @@ void Dropdown::Set(int value, bool sendCallback) {
 
 void Dropdown::RefreshShownValue() {
     const bool chosen = _value >= 0 && _value < static_cast<int>(_options.size());
-    if (Text* caption = captionText.Get()) caption->SetText(chosen ? _options[static_cast<std::size_t>(_value)].text : "");
+    if (Text* caption = captionText.Get())
+        caption->SetText(chosen ? _options[static_cast<std::size_t>(_value)].text : "");
     if (Image* image = captionImage.Get()) {
         std::shared_ptr<Sprite> sprite = chosen ? _options[static_cast<std::size_t>(_value)].image : nullptr;
         image->SetSprite(sprite);
@@ -103,7 +104,8 @@ void Dropdown::Show() {
     RectTransform* templateRect = listTemplate.Get();
     Text* itemLabel = itemText.Get();
     Toggle* itemToggle = itemLabel ? itemLabel->GetGameObject()->GetComponentInParent<Toggle>(true) : nullptr;
-    if (!templateRect || !itemToggle || !itemToggle->GetTransform()->IsChildOf(templateRect->GetTransform())) {
+    if (!templateRect || !itemToggle ||
+        !itemToggle->GetTransform()->IsChildOf(templateRect->GetTransform())) {
         Log::Error("Dropdown " + GetGameObject()->GetName() +
                    ": the template must hold an item with a Toggle above its item text");
         return;
@@ -115,8 +117,10 @@ void Dropdown::Show() {
     listCanvas->overrideSorting = true;
     listCanvas->sortingOrder = kListSortingOrder;
 
-    Transform* itemTransform = Counterpart(templateTransform, itemToggle->GetTransform(), list->GetTransform());
-    Transform* labelTransform = Counterpart(templateTransform, itemLabel->GetTransform(), list->GetTransform());
+    Transform* itemTransform =
+        Counterpart(templateTransform, itemToggle->GetTransform(), list->GetTransform());
+    Transform* labelTransform =
+        Counterpart(templateTransform, itemLabel->GetTransform(), list->GetTransform());
     Transform* imageTransform =
         itemImage ? Counterpart(templateTransform, itemImage->GetTransform(), list->GetTransform()) : nullptr;
     GameObject* itemObject = itemTransform->GetGameObject();
@@ -161,7 +165,8 @@ void Dropdown::Show() {
     list->SetActive(true);
     if (auto* scroll = list->GetComponentInChildren<ScrollRect>()) {
         const int count = static_cast<int>(_options.size());
-        scroll->SetVerticalNormalizedPosition(count > 1 && _value > 0 ? 1.0f - static_cast<float>(_value) / (count - 1) : 1.0f);
+        scroll->SetVerticalNormalizedPosition(
+            count > 1 && _value > 0 ? 1.0f - static_cast<float>(_value) / (count - 1) : 1.0f);
     }
     _blocker = MakeBlocker();
     _list = list;
@@ -172,7 +177,8 @@ void Dropdown::OnItemPicked(std::uint64_t listGeneration, int index) {
     // Items of a list that was closed (or replaced) no longer choose.
     if (listGeneration != _listGeneration || !_list) return;
     if (index >= 0 && index < static_cast<int>(_items.size()))
-        if (Toggle* t = _items[static_cast<std::size_t>(index)].Get(); t && !t->GetIsOn()) t->SetIsOnWithoutNotify(true);
+        if (Toggle* t = _items[static_cast<std::size_t>(index)].Get(); t && !t->GetIsOn())
+            t->SetIsOnWithoutNotify(true);
     SetValue(index);
     Hide();
 }

@@ -38,7 +38,8 @@ public:
         static void DescribeFields(auto& t) {
             t.Field("text", &OptionData::text)
                 .Custom(
-                    "image", [](OptionData& o, const Json& j, ReadContext&) { o.image = Image::ReadSprite(j); },
+                    "image",
+                    [](OptionData& o, const Json& j, ReadContext&) { o.image = Image::ReadSprite(j); },
                     [](const OptionData& o, WriteContext&) { return Image::WriteSprite(o.image); });
         }
     };

@@ -92,7 +92,7 @@ struct EnumNames<UI::InputField::ContentType> {
     static const std::vector<std::pair<UI::InputField::ContentType, std::string_view>>& Get() {
         using C = UI::InputField::ContentType;
         static const std::vector<std::pair<C, std::string_view>> names{{C::Standard, "Standard"},
-                                                                        {C::IntegerNumber, "IntegerNumber"}};
+                                                                       {C::IntegerNumber, "IntegerNumber"}};
         return names;
     }
 };

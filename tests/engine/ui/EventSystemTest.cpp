@@ -62,15 +62,19 @@ const glm::vec2 kOnLabel{640, 360}, kOnButtonEdge{720, 360}, kOutside{100, 100};
 
 const std::vector<SequenceCase> kSequences = {
     // A press on the label (which has no handler) belongs to the button.
-    {"TapOnChild", {{Step::Move, kOnLabel}, {Step::Down, kOnLabel}, {Step::Up, kOnLabel}},
+    {"TapOnChild",
+     {{Step::Move, kOnLabel}, {Step::Down, kOnLabel}, {Step::Up, kOnLabel}},
      {"Button:Enter", "Button:Down", "Button:Up", "Button:Click"}},
     // Moving from the label to the button's own edge stays inside the button.
-    {"MoveWithinButton", {{Step::Move, kOnLabel}, {Step::Move, kOnButtonEdge}, {Step::Down, kOnButtonEdge}, {Step::Up, kOnLabel}},
+    {"MoveWithinButton",
+     {{Step::Move, kOnLabel}, {Step::Move, kOnButtonEdge}, {Step::Down, kOnButtonEdge}, {Step::Up, kOnLabel}},
      {"Button:Enter", "Button:Down", "Button:Up", "Button:Click"}},
-    {"ReleaseOutside", {{Step::Move, kOnLabel}, {Step::Down, kOnLabel}, {Step::Move, kOutside}, {Step::Up, kOutside}},
+    {"ReleaseOutside",
+     {{Step::Move, kOnLabel}, {Step::Down, kOnLabel}, {Step::Move, kOutside}, {Step::Up, kOutside}},
      {"Button:Enter", "Button:Down", "Button:Exit", "Button:Up"}},
     // The press began elsewhere, so releasing on the button is no click.
-    {"PressOutsideReleaseOnButton", {{Step::Down, kOutside}, {Step::Move, kOnLabel}, {Step::Up, kOnLabel}},
+    {"PressOutsideReleaseOnButton",
+     {{Step::Down, kOutside}, {Step::Move, kOnLabel}, {Step::Up, kOnLabel}},
      {"Button:Enter"}},
 };
 
@@ -94,7 +98,9 @@ TEST_P(PointerSequence, ReachesTheNearestHandlerInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PointerSequence, ::testing::ValuesIn(kSequences),
-                         [](const ::testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SequenceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A press on a row of a draggable list: small motion stays a press; past the
 // threshold the list drags, the row's press ends without a click, and each
@@ -112,8 +118,8 @@ TEST_F(EventSystemTest, DragStartsPastTheThresholdAndEndsThePress) {
     system->PointerMove(kMouse, {640, 390});
     system->PointerMove(kMouse, {650, 400});
     system->PointerUp(kMouse, PointerButton::Left, {650, 400});
-    EXPECT_EQ(records->lines, (std::vector<std::string>{"Row:Enter", "Row:Down", "List:BeginDrag", "Row:Up", "List:Drag",
-                                                        "List:Drag", "List:EndDrag"}));
+    EXPECT_EQ(records->lines, (std::vector<std::string>{"Row:Enter", "Row:Down", "List:BeginDrag", "Row:Up",
+                                                        "List:Drag", "List:Drag", "List:EndDrag"}));
     EXPECT_EQ(records->dragDeltas, (std::vector<glm::vec2>{{0, 25}, {10, 10}}));
 }
 
@@ -159,7 +165,9 @@ TEST_F(EventSystemTest, TopMostInteractableButtonTakesTheClick) {
 class CutOutFilter : public Engine::Behaviour, public Engine::UI::ICanvasRaycastFilter {
 public:
     Engine::UI::Rect hole;  // screen pixels
-    bool IsRaycastLocationValid(glm::vec2 screenPoint, Engine::Camera*) override { return !hole.Contains(screenPoint); }
+    bool IsRaycastLocationValid(glm::vec2 screenPoint, Engine::Camera*) override {
+        return !hole.Contains(screenPoint);
+    }
 };
 
 TEST_F(EventSystemTest, OverlayFilterPassesPointersThroughItsCutOut) {

@@ -46,36 +46,110 @@ const RectOffset kPad{10, 10, 5, 5};
 
 // Every case lays out inside a 200 x 100 parent.
 const std::vector<LayoutCase> kCases = {
-    {"RowUpperLeft", Kind::Horizontal, kPad, 5, ChildAlignment::UpperLeft, false, false, kThree,
+    {"RowUpperLeft",
+     Kind::Horizontal,
+     kPad,
+     5,
+     ChildAlignment::UpperLeft,
+     false,
+     false,
+     kThree,
      {{10, 5, 30, 20}, {45, 5, 40, 10}, {90, 5, 50, 30}}},
     // 50 spare pixels along the row, half of them before it; each child
     // centred in the 90 rows of height inside the padding.
-    {"RowMiddleCenter", Kind::Horizontal, kPad, 5, ChildAlignment::MiddleCenter, false, false, kThree,
+    {"RowMiddleCenter",
+     Kind::Horizontal,
+     kPad,
+     5,
+     ChildAlignment::MiddleCenter,
+     false,
+     false,
+     kThree,
      {{35, 40, 30, 20}, {70, 45, 40, 10}, {115, 35, 50, 30}}},
-    {"RowLowerRight", Kind::Horizontal, kPad, 5, ChildAlignment::LowerRight, false, false, kThree,
+    {"RowLowerRight",
+     Kind::Horizontal,
+     kPad,
+     5,
+     ChildAlignment::LowerRight,
+     false,
+     false,
+     kThree,
      {{60, 75, 30, 20}, {95, 85, 40, 10}, {140, 65, 50, 30}}},
     // Controlled and force-expanded children share the row and fill its height.
-    {"RowExpandsChildren", Kind::Horizontal, kPad, 5, ChildAlignment::UpperLeft, true, true, kThree,
+    {"RowExpandsChildren",
+     Kind::Horizontal,
+     kPad,
+     5,
+     ChildAlignment::UpperLeft,
+     true,
+     true,
+     kThree,
      {{10, 5, 170.0f / 3, 90}, {15 + 170.0f / 3, 5, 170.0f / 3, 90}, {20 + 340.0f / 3, 5, 170.0f / 3, 90}}},
     // Preferred 80 each does not fit 200: every child shrinks the same
     // share of the way from preferred (80) to minimum (20).
-    {"RowShrinksTowardsMinimum", Kind::Horizontal, {}, 10, ChildAlignment::UpperLeft, true, false, kThree,
-     {{0, 0, 60, 0}, {70, 0, 60, 0}, {140, 0, 60, 0}}, {40, 30}, {10, 5}, GridLayoutGroup::Constraint::Flexible, 2,
-     GridLayoutGroup::Corner::UpperLeft, 20, 80},
-    {"ColumnUpperCenter", Kind::Vertical, {5, 5, 10, 0}, 4, ChildAlignment::UpperCenter, false, false,
-     {{30, 20}, {40, 10}}, {{85, 10, 30, 20}, {80, 34, 40, 10}}},
+    {"RowShrinksTowardsMinimum",
+     Kind::Horizontal,
+     {},
+     10,
+     ChildAlignment::UpperLeft,
+     true,
+     false,
+     kThree,
+     {{0, 0, 60, 0}, {70, 0, 60, 0}, {140, 0, 60, 0}},
+     {40, 30},
+     {10, 5},
+     GridLayoutGroup::Constraint::Flexible,
+     2,
+     GridLayoutGroup::Corner::UpperLeft,
+     20,
+     80},
+    {"ColumnUpperCenter",
+     Kind::Vertical,
+     {5, 5, 10, 0},
+     4,
+     ChildAlignment::UpperCenter,
+     false,
+     false,
+     {{30, 20}, {40, 10}},
+     {{85, 10, 30, 20}, {80, 34, 40, 10}}},
     // Four 40-wide cells fit 190 (with 10 between), so five cells wrap.
-    {"GridFlexibleWraps", Kind::Grid, {5, 5, 5, 5}, 0, ChildAlignment::UpperLeft, false, false,
+    {"GridFlexibleWraps",
+     Kind::Grid,
+     {5, 5, 5, 5},
+     0,
+     ChildAlignment::UpperLeft,
+     false,
+     false,
      std::vector<glm::vec2>(5, glm::vec2(1, 1)),
      {{5, 5, 40, 30}, {55, 5, 40, 30}, {105, 5, 40, 30}, {155, 5, 40, 30}, {5, 40, 40, 30}}},
-    {"GridFromUpperRight", Kind::Grid, {5, 5, 5, 5}, 0, ChildAlignment::UpperLeft, false, false,
+    {"GridFromUpperRight",
+     Kind::Grid,
+     {5, 5, 5, 5},
+     0,
+     ChildAlignment::UpperLeft,
+     false,
+     false,
      std::vector<glm::vec2>(5, glm::vec2(1, 1)),
-     {{155, 5, 40, 30}, {105, 5, 40, 30}, {55, 5, 40, 30}, {5, 5, 40, 30}, {155, 40, 40, 30}}, {40, 30}, {10, 5},
-     GridLayoutGroup::Constraint::Flexible, 2, GridLayoutGroup::Corner::UpperRight},
+     {{155, 5, 40, 30}, {105, 5, 40, 30}, {55, 5, 40, 30}, {5, 5, 40, 30}, {155, 40, 40, 30}},
+     {40, 30},
+     {10, 5},
+     GridLayoutGroup::Constraint::Flexible,
+     2,
+     GridLayoutGroup::Corner::UpperRight},
     // Two fixed columns: the 90 x 65 block of cells is centred.
-    {"GridTwoColumnsCentred", Kind::Grid, {}, 0, ChildAlignment::MiddleCenter, false, false,
-     std::vector<glm::vec2>(3, glm::vec2(1, 1)), {{55, 17.5f, 40, 30}, {105, 17.5f, 40, 30}, {55, 52.5f, 40, 30}},
-     {40, 30}, {10, 5}, GridLayoutGroup::Constraint::FixedColumnCount, 2},
+    {"GridTwoColumnsCentred",
+     Kind::Grid,
+     {},
+     0,
+     ChildAlignment::MiddleCenter,
+     false,
+     false,
+     std::vector<glm::vec2>(3, glm::vec2(1, 1)),
+     {{55, 17.5f, 40, 30}, {105, 17.5f, 40, 30}, {55, 52.5f, 40, 30}},
+     {40, 30},
+     {10, 5},
+     GridLayoutGroup::Constraint::FixedColumnCount,
+     2},
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os) {
@@ -98,9 +172,9 @@ TEST_P(LayoutGroupPlacement, PlacesEveryChild) {
         group = grid;
     } else {
         HorizontalOrVerticalLayoutGroup* line =
-            c.kind == Kind::Horizontal
-                ? static_cast<HorizontalOrVerticalLayoutGroup*>(parent->GetGameObject()->AddComponent<HorizontalLayoutGroup>())
-                : parent->GetGameObject()->AddComponent<VerticalLayoutGroup>();
+            c.kind == Kind::Horizontal ? static_cast<HorizontalOrVerticalLayoutGroup*>(
+                                             parent->GetGameObject()->AddComponent<HorizontalLayoutGroup>())
+                                       : parent->GetGameObject()->AddComponent<VerticalLayoutGroup>();
         line->SetSpacing(c.spacing);
         line->SetChildControlWidth(c.control);
         line->SetChildControlHeight(c.control);
@@ -121,7 +195,10 @@ TEST_P(LayoutGroupPlacement, PlacesEveryChild) {
     }
     // An inactive child and one that ignores layout take no place.
     MakeRect("Hidden", {10, 10}, parent)->GetGameObject()->SetActive(false);
-    MakeRect("Ignored", {10, 10}, parent)->GetGameObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+    MakeRect("Ignored", {10, 10}, parent)
+        ->GetGameObject()
+        ->AddComponent<LayoutElement>()
+        ->SetIgnoreLayout(true);
 
     LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
 
@@ -141,7 +218,9 @@ TEST_P(LayoutGroupPlacement, PlacesEveryChild) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LayoutGroupPlacement, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 using ContentSizeFitterTest = HeadlessUITest;
 

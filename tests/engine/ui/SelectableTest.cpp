@@ -40,7 +40,8 @@ protected:
 };
 
 TEST_F(SelectableTest, EachStateShowsItsLook) {
-    auto normal = SolidSprite(4, 4), hover = SolidSprite(4, 4), down = SolidSprite(4, 4), off = SolidSprite(4, 4);
+    auto normal = SolidSprite(4, 4), hover = SolidSprite(4, 4), down = SolidSprite(4, 4),
+         off = SolidSprite(4, 4);
     struct Step {
         const char* what;
         std::function<void()> act;
@@ -52,14 +53,17 @@ TEST_F(SelectableTest, EachStateShowsItsLook) {
         {"press", [&] { system->PointerDown(kMouse, PointerButton::Left, kOn); }, State::Pressed},
         // Released and still the selected object after the click.
         {"release", [&] { system->PointerUp(kMouse, PointerButton::Left, kOn); }, State::Selected},
-        {"press elsewhere", [&] {
+        {"press elsewhere",
+         [&] {
              system->PointerMove(kMouse, kOff);
              system->PointerDown(kMouse, PointerButton::Left, kOff);
              system->PointerUp(kMouse, PointerButton::Left, kOff);
-         }, State::Normal},
+         },
+         State::Normal},
         {"disabled", [&] { button->SetInteractable(false); }, State::Disabled},
         {"enabled", [&] { button->SetInteractable(true); }, State::Normal},
-        {"group off", [&] { image->GetGameObject()->AddComponent<CanvasGroup>()->SetInteractable(false); }, State::Disabled},
+        {"group off", [&] { image->GetGameObject()->AddComponent<CanvasGroup>()->SetInteractable(false); },
+         State::Disabled},
     };
 
     for (auto transition : {Selectable::Transition::ColorTint, Selectable::Transition::SpriteSwap}) {

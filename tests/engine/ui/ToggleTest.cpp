@@ -39,22 +39,50 @@ struct GroupCase {
 };
 
 const std::vector<GroupCase> kGroupCases = {
-    {"ClickAnotherMovesTheChoice", false, {true, false, false}, {{Action::Click, 1}}, {false, true, false}, {"0:0", "1:1"}},
+    {"ClickAnotherMovesTheChoice",
+     false,
+     {true, false, false},
+     {{Action::Click, 1}},
+     {false, true, false},
+     {"0:0", "1:1"}},
     // The last one on stays on, and says so.
-    {"ClickTheOneOnKeepsIt", false, {true, false, false}, {{Action::Click, 0}}, {true, false, false}, {"0:1"}},
+    {"ClickTheOneOnKeepsIt",
+     false,
+     {true, false, false},
+     {{Action::Click, 0}},
+     {true, false, false},
+     {"0:1"}},
     {"SwitchOffAllowed", true, {true, false, false}, {{Action::Click, 0}}, {false, false, false}, {"0:0"}},
-    {"SetOnTurnsTheOthersOff", true, {true, false, false}, {{Action::SetOn, 2}}, {false, false, true}, {"0:0", "2:1"}},
-    {"SetSilentlyNotifiesNobody", false, {true, false, false}, {{Action::SetSilently, 2}}, {false, false, true}, {}},
+    {"SetOnTurnsTheOthersOff",
+     true,
+     {true, false, false},
+     {{Action::SetOn, 2}},
+     {false, false, true},
+     {"0:0", "2:1"}},
+    {"SetSilentlyNotifiesNobody",
+     false,
+     {true, false, false},
+     {{Action::SetSilently, 2}},
+     {false, false, true},
+     {}},
     // A list left with nothing to pick switches all off, even in a group
     // that normally keeps one on; a later pick still moves the choice.
-    {"AllOffSilently", false, {false, true, false}, {{Action::AllOffSilently}, {Action::Click, 2}},
-     {false, false, true}, {"2:1"}},
+    {"AllOffSilently",
+     false,
+     {false, true, false},
+     {{Action::AllOffSilently}, {Action::Click, 2}},
+     {false, false, true},
+     {"2:1"}},
     {"AllOffNotifies", false, {false, true, false}, {{Action::AllOff}}, {false, false, false}, {"1:0"}},
     {"FirstFrameTurnsTheFirstOn", false, {false, false, false}, {}, {true, false, false}, {}},
     // Each toggle that joins while on takes the choice over.
     {"LastToJoinOnWins", false, {false, true, true}, {}, {false, false, true}, {}},
-    {"DisabledToggleIgnoresClicks", false, {true, false, false}, {{Action::Disable, 1}, {Action::Click, 1}},
-     {true, false, false}, {}},
+    {"DisabledToggleIgnoresClicks",
+     false,
+     {true, false, false},
+     {{Action::Disable, 1}, {Action::Click, 1}},
+     {true, false, false},
+     {}},
 };
 
 void PrintTo(const GroupCase& c, std::ostream* os) {
@@ -118,7 +146,9 @@ TEST_P(ToggleGroupRules, KeepTheGroupConsistent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ToggleGroupRules, ::testing::ValuesIn(kGroupCases),
-                         [](const ::testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<GroupCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A toggle that leaves its group is free again: turning it on no longer
 // touches the others.
@@ -151,10 +181,12 @@ protected:
         Image* background = MakeImage(canvas, "Slider", {0, 0}, {200, 20});
         slider = background->GetGameObject()->AddComponent<Slider>();
         RectTransform* fillArea = MakeRect(background, "FillArea");
-        RectTransform* fill = MakeImage(fillArea, "Fill", {0, 0}, {0, 0})->GetGameObject()->GetComponent<RectTransform>();
+        RectTransform* fill =
+            MakeImage(fillArea, "Fill", {0, 0}, {0, 0})->GetGameObject()->GetComponent<RectTransform>();
         fill->StretchToParent();
         RectTransform* handleArea = MakeRect(background, "HandleArea");
-        RectTransform* handle = MakeImage(handleArea, "Handle", {0, 0}, {20, 20})->GetGameObject()->GetComponent<RectTransform>();
+        RectTransform* handle =
+            MakeImage(handleArea, "Handle", {0, 0}, {20, 20})->GetGameObject()->GetComponent<RectTransform>();
         slider->fillRect = fill;
         slider->handleRect = handle;
         slider->targetGraphic = handle->GetGameObject()->GetComponent<Graphic>();
@@ -167,10 +199,10 @@ protected:
 
 TEST_F(SliderTest, ValueKeepsToItsLimits) {
     for (const SliderCase& c : std::vector<SliderCase>{{0, 1, false, 0.25f, 0.25f, 0.25f},
-                                                        {0, 1, false, 1.5f, 1.0f, 1.0f},
-                                                        {10, 20, false, 5, 10, 0},
-                                                        {0, 100, true, 73.6f, 74, 0.74f},
-                                                        {0, 100, true, 0.4f, 0, 0}}) {
+                                                       {0, 1, false, 1.5f, 1.0f, 1.0f},
+                                                       {10, 20, false, 5, 10, 0},
+                                                       {0, 100, true, 73.6f, 74, 0.74f},
+                                                       {0, 100, true, 0.4f, 0, 0}}) {
         slider->SetWholeNumbers(c.wholeNumbers);
         slider->SetMinValue(c.min);
         slider->SetMaxValue(c.max);

@@ -42,7 +42,8 @@ const char* kSettingsPanel = R"({
 TEST_F(UITest, ControlsComeFromTemplatesWithTheirReferences) {
     Engine::UI::RegisterUIControlTypes();
     Canvas* canvas = MakeCanvas("Canvas");
-    GameObject* stored = Engine::TemplateSerializer::Build(Engine::Json::parse(kSettingsPanel), nullptr, "test");
+    GameObject* stored =
+        Engine::TemplateSerializer::Build(Engine::Json::parse(kSettingsPanel), nullptr, "test");
     ASSERT_NE(stored, nullptr);
     // Two copies: each copy's toggles belong to that copy's group.
     GameObject* first = Engine::Instantiate(stored, canvas->GetTransform());

@@ -53,7 +53,8 @@ protected:
         if (!render) GTEST_SKIP() << "no OpenGL 3.3 core context";
         // Stands for the keyboard input that owned the handler before.
         render->SetEventHandler([this](const SDL_Event& e) {
-            if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_TEXTINPUT) ++earlierHandlerSaw;
+            if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_TEXTINPUT)
+                ++earlierHandlerSaw;
         });
         EventSystem::AttachTo(*render);
         EventSystem::EnsureExists();
@@ -182,7 +183,8 @@ TEST_F(UIControlsWindowTest, ControlsShowTheirStates) {
         label->raycastTarget = false;
     }
     for (int i = 0; i < 2; ++i) {
-        Image* box = MakeImage(panel, "Toggle" + std::to_string(i), {120.0f + 50.0f * i, 110}, {36, 36}, Color::white());
+        Image* box = MakeImage(panel, "Toggle" + std::to_string(i), {120.0f + 50.0f * i, 110}, {36, 36},
+                               Color::white());
         Image* check = MakeImage(box, "Check", {0, 0}, {24, 24}, Color{0.2f, 0.75f, 0.3f, 1});
         auto* toggle = box->GetGameObject()->AddComponent<Engine::UI::Toggle>();
         toggle->graphic = check;

@@ -63,7 +63,8 @@ protected:
         Image* box = MakeImage(canvas, "Dropdown", {0, 0}, {200, 40});
         auto* dropdown = box->GetGameObject()->AddComponent<Dropdown>();
         dropdown->captionText = MakeText(box, "Label");
-        RectTransform* list = MakeImage(box, "Template", {0, -100}, {200, 150})->GetGameObject()->GetComponent<RectTransform>();
+        RectTransform* list =
+            MakeImage(box, "Template", {0, -100}, {200, 150})->GetGameObject()->GetComponent<RectTransform>();
         auto* scroll = list->GetGameObject()->AddComponent<ScrollRect>();
         scroll->horizontal = false;
         RectTransform* viewport = MakeRect(list, "Viewport");
@@ -126,7 +127,7 @@ TEST_F(WidgetsTest, DropdownSecondPickMapsToTheShownList) {
     EXPECT_EQ(picked, (std::vector<int>{1, 3}));
 
     app.Frame();
-    EXPECT_FALSE(firstList);  // both lists went at the end of the frame
+    EXPECT_FALSE(firstList);                                   // both lists went at the end of the frame
     EXPECT_EQ(dropdown->GetTransform()->GetChildCount(), 2u);  // label and template
 }
 
@@ -163,12 +164,30 @@ void PrintTo(const EditCase& c, std::ostream* os) {
 }
 
 const std::vector<EditCase> kEditCases = {
-    {"TypeMoveAndDelete", InputField::ContentType::Standard, 0,
-     {{"h\xc3\xa9llo"}, {"", EditKey::Left}, {"", EditKey::Left}, {"", EditKey::Backspace}}, "h\xc3\xa9lo", 2},
-    {"DeleteAtHome", InputField::ContentType::Standard, 0, {{"abc"}, {"", EditKey::Home}, {"", EditKey::Delete}}, "bc", 0},
-    {"LimitCountsCharacters", InputField::ContentType::Standard, 3, {{"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"}}, "\xc3\xa9\xc3\xa9\xc3\xa9", 3},
-    {"IntegerKeepsDigitsAndOneLeadingMinus", InputField::ContentType::IntegerNumber, 0,
-     {{"-12a3-"}, {"", EditKey::Home}, {"5"}}, "-123", 0},
+    {"TypeMoveAndDelete",
+     InputField::ContentType::Standard,
+     0,
+     {{"h\xc3\xa9llo"}, {"", EditKey::Left}, {"", EditKey::Left}, {"", EditKey::Backspace}},
+     "h\xc3\xa9lo",
+     2},
+    {"DeleteAtHome",
+     InputField::ContentType::Standard,
+     0,
+     {{"abc"}, {"", EditKey::Home}, {"", EditKey::Delete}},
+     "bc",
+     0},
+    {"LimitCountsCharacters",
+     InputField::ContentType::Standard,
+     3,
+     {{"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"}},
+     "\xc3\xa9\xc3\xa9\xc3\xa9",
+     3},
+    {"IntegerKeepsDigitsAndOneLeadingMinus",
+     InputField::ContentType::IntegerNumber,
+     0,
+     {{"-12a3-"}, {"", EditKey::Home}, {"5"}},
+     "-123",
+     0},
     {"NoLineBreaks", InputField::ContentType::Standard, 0, {{"a\nb\tc"}}, "abc", 3},
 };
 
@@ -198,7 +217,9 @@ TEST_P(InputFieldEditing, FollowsTheKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, InputFieldEditing, ::testing::ValuesIn(kEditCases),
-                         [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<EditCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(WidgetsTest, InputFieldSubmitsCancelsAndEndsOnAPressElsewhere) {
     Image* box = MakeImage(canvas, "Field", {0, 0}, {300, 40});
