@@ -60,23 +60,21 @@ struct SequenceCase {
 
 const glm::vec2 kOnLabel{640, 360}, kOnButtonEdge{720, 360}, kOutside{100, 100};
 
+// clang-format off
 const std::vector<SequenceCase> kSequences = {
     // A press on the label (which has no handler) belongs to the button.
-    {"TapOnChild",
-     {{Step::Move, kOnLabel}, {Step::Down, kOnLabel}, {Step::Up, kOnLabel}},
+    {"TapOnChild", {{Step::Move, kOnLabel}, {Step::Down, kOnLabel}, {Step::Up, kOnLabel}},
      {"Button:Enter", "Button:Down", "Button:Up", "Button:Click"}},
     // Moving from the label to the button's own edge stays inside the button.
-    {"MoveWithinButton",
-     {{Step::Move, kOnLabel}, {Step::Move, kOnButtonEdge}, {Step::Down, kOnButtonEdge}, {Step::Up, kOnLabel}},
+    {"MoveWithinButton", {{Step::Move, kOnLabel}, {Step::Move, kOnButtonEdge}, {Step::Down, kOnButtonEdge}, {Step::Up, kOnLabel}},
      {"Button:Enter", "Button:Down", "Button:Up", "Button:Click"}},
-    {"ReleaseOutside",
-     {{Step::Move, kOnLabel}, {Step::Down, kOnLabel}, {Step::Move, kOutside}, {Step::Up, kOutside}},
+    {"ReleaseOutside", {{Step::Move, kOnLabel}, {Step::Down, kOnLabel}, {Step::Move, kOutside}, {Step::Up, kOutside}},
      {"Button:Enter", "Button:Down", "Button:Exit", "Button:Up"}},
     // The press began elsewhere, so releasing on the button is no click.
-    {"PressOutsideReleaseOnButton",
-     {{Step::Down, kOutside}, {Step::Move, kOnLabel}, {Step::Up, kOnLabel}},
+    {"PressOutsideReleaseOnButton", {{Step::Down, kOutside}, {Step::Move, kOnLabel}, {Step::Up, kOnLabel}},
      {"Button:Enter"}},
 };
+// clang-format on
 
 void PrintTo(const SequenceCase& c, std::ostream* os) {
     *os << c.name;

@@ -38,52 +38,26 @@ struct GroupCase {
     std::vector<std::string> notified;  // "index:value", in order, after the first frame
 };
 
+// clang-format off
 const std::vector<GroupCase> kGroupCases = {
-    {"ClickAnotherMovesTheChoice",
-     false,
-     {true, false, false},
-     {{Action::Click, 1}},
-     {false, true, false},
-     {"0:0", "1:1"}},
+    {"ClickAnotherMovesTheChoice", false, {true, false, false}, {{Action::Click, 1}}, {false, true, false}, {"0:0", "1:1"}},
     // The last one on stays on, and says so.
-    {"ClickTheOneOnKeepsIt",
-     false,
-     {true, false, false},
-     {{Action::Click, 0}},
-     {true, false, false},
-     {"0:1"}},
+    {"ClickTheOneOnKeepsIt", false, {true, false, false}, {{Action::Click, 0}}, {true, false, false}, {"0:1"}},
     {"SwitchOffAllowed", true, {true, false, false}, {{Action::Click, 0}}, {false, false, false}, {"0:0"}},
-    {"SetOnTurnsTheOthersOff",
-     true,
-     {true, false, false},
-     {{Action::SetOn, 2}},
-     {false, false, true},
-     {"0:0", "2:1"}},
-    {"SetSilentlyNotifiesNobody",
-     false,
-     {true, false, false},
-     {{Action::SetSilently, 2}},
-     {false, false, true},
-     {}},
+    {"SetOnTurnsTheOthersOff", true, {true, false, false}, {{Action::SetOn, 2}}, {false, false, true}, {"0:0", "2:1"}},
+    {"SetSilentlyNotifiesNobody", false, {true, false, false}, {{Action::SetSilently, 2}}, {false, false, true}, {}},
     // A list left with nothing to pick switches all off, even in a group
     // that normally keeps one on; a later pick still moves the choice.
-    {"AllOffSilently",
-     false,
-     {false, true, false},
-     {{Action::AllOffSilently}, {Action::Click, 2}},
-     {false, false, true},
-     {"2:1"}},
+    {"AllOffSilently", false, {false, true, false}, {{Action::AllOffSilently}, {Action::Click, 2}},
+     {false, false, true}, {"2:1"}},
     {"AllOffNotifies", false, {false, true, false}, {{Action::AllOff}}, {false, false, false}, {"1:0"}},
     {"FirstFrameTurnsTheFirstOn", false, {false, false, false}, {}, {true, false, false}, {}},
     // Each toggle that joins while on takes the choice over.
     {"LastToJoinOnWins", false, {false, true, true}, {}, {false, false, true}, {}},
-    {"DisabledToggleIgnoresClicks",
-     false,
-     {true, false, false},
-     {{Action::Disable, 1}, {Action::Click, 1}},
-     {true, false, false},
-     {}},
+    {"DisabledToggleIgnoresClicks", false, {true, false, false}, {{Action::Disable, 1}, {Action::Click, 1}},
+     {true, false, false}, {}},
 };
+// clang-format on
 
 void PrintTo(const GroupCase& c, std::ostream* os) {
     *os << c.name;

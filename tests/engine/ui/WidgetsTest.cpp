@@ -163,33 +163,17 @@ void PrintTo(const EditCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// clang-format off
 const std::vector<EditCase> kEditCases = {
-    {"TypeMoveAndDelete",
-     InputField::ContentType::Standard,
-     0,
-     {{"h\xc3\xa9llo"}, {"", EditKey::Left}, {"", EditKey::Left}, {"", EditKey::Backspace}},
-     "h\xc3\xa9lo",
-     2},
-    {"DeleteAtHome",
-     InputField::ContentType::Standard,
-     0,
-     {{"abc"}, {"", EditKey::Home}, {"", EditKey::Delete}},
-     "bc",
-     0},
-    {"LimitCountsCharacters",
-     InputField::ContentType::Standard,
-     3,
-     {{"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"}},
-     "\xc3\xa9\xc3\xa9\xc3\xa9",
-     3},
-    {"IntegerKeepsDigitsAndOneLeadingMinus",
-     InputField::ContentType::IntegerNumber,
-     0,
-     {{"-12a3-"}, {"", EditKey::Home}, {"5"}},
-     "-123",
-     0},
+    {"TypeMoveAndDelete", InputField::ContentType::Standard, 0,
+     {{"h\xc3\xa9llo"}, {"", EditKey::Left}, {"", EditKey::Left}, {"", EditKey::Backspace}}, "h\xc3\xa9lo", 2},
+    {"DeleteAtHome", InputField::ContentType::Standard, 0, {{"abc"}, {"", EditKey::Home}, {"", EditKey::Delete}}, "bc", 0},
+    {"LimitCountsCharacters", InputField::ContentType::Standard, 3, {{"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"}}, "\xc3\xa9\xc3\xa9\xc3\xa9", 3},
+    {"IntegerKeepsDigitsAndOneLeadingMinus", InputField::ContentType::IntegerNumber, 0,
+     {{"-12a3-"}, {"", EditKey::Home}, {"5"}}, "-123", 0},
     {"NoLineBreaks", InputField::ContentType::Standard, 0, {{"a\nb\tc"}}, "abc", 3},
 };
+// clang-format on
 
 class InputFieldEditing : public WidgetsTest, public ::testing::WithParamInterface<EditCase> {};
 
