@@ -7,6 +7,7 @@
 #include "engine/kernel/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIScreen.h"
 #include "engine/ui/UISystem.h"
@@ -40,6 +41,11 @@ void Canvas::OnEnable() {
     _enableOrder = ++g_enableCounter;
     Active().push_back(this);
     UISystem::Get();
+    // Placed at once, so what is built under it this frame reads its real size.
+    if (IsRootCanvas()) {
+        if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) scaler->Handle();
+        UpdateRootPlacement();
+    }
 }
 
 void Canvas::OnDisable() {

@@ -43,6 +43,8 @@ TEST_F(CanvasScalerTest, ScaleFactorFollowsTheMatchRule) {
 
 TEST_F(CanvasScalerTest, TheLayoutKeepsItsCanvasUnitsAcrossScreenSizes) {
     Canvas* canvas = MakeCanvas("Main", 0, {2408, 1080});
+    // Scaled and sized as soon as it is enabled, before any canvas pass.
+    EXPECT_NEAR(canvas->GetRectTransform()->GetSize().x, 2408.0f, 1e-2f);
     // A 200 x 100 badge in the upper right corner, 20 units in.
     RectTransform* badge = MakeRect(canvas, "Badge");
     badge->SetAnchors({1, 1}, {1, 1});
