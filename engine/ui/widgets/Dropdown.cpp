@@ -32,7 +32,38 @@ Transform* Counterpart(Transform* originalRoot, Transform* original, Transform* 
     return at;
 }
 
+// Mirrors a rectangle's placement on one axis about its parent's centre
+// line: a list that opens below its dropdown then opens above it.
+void FlipOnAxis(RectTransform* rect, int axis) {
+    glm::vec2 pivot = rect->GetPivot(), position = rect->GetAnchoredPosition();
+    glm::vec2 lo = rect->GetAnchorMin(), hi = rect->GetAnchorMax();
+    pivot[axis] = 1.0f - pivot[axis];
+    position[axis] = -position[axis];
+    const float newLo = 1.0f - hi[axis], newHi = 1.0f - lo[axis];
+    lo[axis] = newLo;
+    hi[axis] = newHi;
+    rect->SetAnchors(lo, hi);
+    rect->SetPivot(pivot);
+    rect->SetAnchoredPosition(position);
+}
+
 }  // namespace
+
+// A list that would leave the screen's canvas on one side opens on the
+// other side of the dropdown instead.
+void Dropdown::KeepOnScreen(RectTransform* listRect) {
+    Canvas* root = FindCanvas(GetGameObject());
+    if (root) root = root->GetRootCanvas();
+    auto* rootRect = root ? root->GetComponent<RectTransform>() : nullptr;
+    if (!listRect || !rootRect) return;
+    glm::vec3 list[4], screen[4];
+    listRect->GetWorldCorners(list);
+    rootRect->GetWorldCorners(screen);
+    for (int axis = 0; axis < 2; ++axis) {
+        const float lo = list[0][axis], hi = list[2][axis];
+        if (lo < screen[0][axis] - 0.5f || hi > screen[2][axis] + 0.5f) FlipOnAxis(listRect, axis);
+    }
+}
 
 void Dropdown::SetOptions(std::vector<OptionData> options) {
     _options = std::move(options);
@@ -163,6 +194,7 @@ void Dropdown::Show() {
         contentRect->SetSizeWithCurrentAnchors(1, pad + itemHeight * static_cast<float>(_options.size()));
     }
     list->SetActive(true);
+    KeepOnScreen(list->GetComponent<RectTransform>());
     if (auto* scroll = list->GetComponentInChildren<ScrollRect>()) {
         const int count = static_cast<int>(_options.size());
         scroll->SetVerticalNormalizedPosition(

@@ -7,6 +7,7 @@
 // template, makes one item per option (the current one on), draws the copy
 // over everything else and puts a transparent blocker behind it, so a press
 // outside closes the list. Picking an item sets the value and closes it.
+// A list that would leave the screen opens on the dropdown's other side.
 //
 // Every opened list is a new copy: a pick is mapped to its option through
 // the list it was made in, and a list that was closed (even one still
@@ -95,6 +96,7 @@ private:
     int MinValue() const { return placeholder ? -1 : 0; }
     void OnItemPicked(std::uint64_t listGeneration, int index);
     GameObject* MakeBlocker();
+    void KeepOnScreen(RectTransform* listRect);
 
     std::vector<OptionData> _options;
     int _value = 0;

@@ -59,8 +59,8 @@ protected:
 
     // A 200 x 40 dropdown at the screen centre whose 150-unit list opens
     // below it and scrolls 40-unit items.
-    Dropdown* MakeDropdown() {
-        Image* box = MakeImage(canvas, "Dropdown", {0, 0}, {200, 40});
+    Dropdown* MakeDropdown(glm::vec2 at = {0, 0}) {
+        Image* box = MakeImage(canvas, "Dropdown", at, {200, 40});
         auto* dropdown = box->GetGameObject()->AddComponent<Dropdown>();
         dropdown->captionText = MakeText(box, "Label");
         RectTransform* list =
@@ -143,6 +143,17 @@ TEST_F(WidgetsTest, DropdownClosesOnAPressOutsideAndKeepsItsValue) {
     EXPECT_TRUE(picked.empty());
     dropdown->SetValue(10);  // out of range: the last option
     EXPECT_EQ(dropdown->GetValue(), 3);
+}
+
+// Near the bottom of the screen the list opens above the dropdown.
+TEST_F(WidgetsTest, DropdownNearTheBottomOpensAbove) {
+    Dropdown* dropdown = MakeDropdown({0, -300});  // 60 above the bottom edge
+    Click(CentreOf(dropdown));
+    ASSERT_TRUE(dropdown->IsExpanded());
+    const glm::vec2 list = CentreOf(dropdown->GetShownList()->GetComponent<RectTransform>());
+    EXPECT_NEAR(list.y, CentreOf(dropdown).y + 100.0f, 0.01f);
+    Click(CentreOf(dropdown->GetShownItems()[2].Get()));
+    EXPECT_EQ(dropdown->GetValue(), 2);
 }
 
 struct Keystroke {
