@@ -323,8 +323,12 @@ void EventSystem::ProcessRelease(Pointer& p) {
         ExecuteEvents::Execute<IEndDragHandler>(drag, [&d](IEndDragHandler& h) { h.OnEndDrag(d); });
     d.dragging = false;
     d.pointerDrag = nullptr;
-    // A lifted finger hovers nothing; the mouse hovers what is under it now.
-    HandleEnterAndExit(p, p.touch ? nullptr : d.pointerCurrentRaycast.gameObject.Get());
+    // A lifted finger hovers nothing; the mouse hovers what is under it now
+    // (its other buttons share the left one's hover).
+    if (p.touch)
+        HandleEnterAndExit(p, nullptr);
+    else if (d.pointerId == MousePointerId(PointerButton::Left))
+        HandleEnterAndExit(p, d.pointerCurrentRaycast.gameObject.Get());
 }
 
 void EventSystem::ProcessDrag(Pointer& p) {
@@ -374,7 +378,8 @@ void EventSystem::PointerDown(std::int64_t pointerId, PointerButton button, glm:
     Pointer& p = PointerFor(pointerId);
     p.data.button = button;
     UpdatePosition(p, position);
-    HandleEnterAndExit(p, p.data.pointerCurrentRaycast.gameObject.Get());
+    if (p.touch || pointerId == MousePointerId(PointerButton::Left))
+        HandleEnterAndExit(p, p.data.pointerCurrentRaycast.gameObject.Get());
     ProcessPress(p);
 }
 

@@ -48,7 +48,7 @@ protected:
 };
 
 struct Step {
-    enum Op { Move, Down, Up } op;
+    enum Op { Move, Down, Up, RightDown, RightUp } op;
     glm::vec2 at;
 };
 
@@ -73,6 +73,9 @@ const std::vector<SequenceCase> kSequences = {
     // The press began elsewhere, so releasing on the button is no click.
     {"PressOutsideReleaseOnButton", {{Step::Down, kOutside}, {Step::Move, kOnLabel}, {Step::Up, kOnLabel}},
      {"Button:Enter"}},
+    // The right button shares the mouse's one hover: no second enter.
+    {"RightClick", {{Step::Move, kOnLabel}, {Step::RightDown, kOnLabel}, {Step::RightUp, kOnLabel}, {Step::Move, kOutside}},
+     {"Button:Enter", "Button:Down", "Button:Up", "Button:Click", "Button:Exit"}},
 };
 // clang-format on
 
@@ -91,6 +94,8 @@ TEST_P(PointerSequence, ReachesTheNearestHandlerInOrder) {
         if (s.op == Step::Move) system->PointerMove(kMouse, s.at);
         if (s.op == Step::Down) system->PointerDown(kMouse, PointerButton::Left, s.at);
         if (s.op == Step::Up) system->PointerUp(kMouse, PointerButton::Left, s.at);
+        if (s.op == Step::RightDown) system->PointerDown(-2, PointerButton::Right, s.at);
+        if (s.op == Step::RightUp) system->PointerUp(-2, PointerButton::Right, s.at);
     }
     EXPECT_EQ(records->lines, GetParam().expected);
 }
