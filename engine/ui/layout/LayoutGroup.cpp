@@ -24,19 +24,28 @@ void LayoutGroup::OnRectTransformDimensionsChange() {
 }
 
 void LayoutGroup::LateUpdate() {
-    auto now = ChildrenSignature();
+    const std::uint64_t now = ChildrenSignature();
     if (now != _seenChildren) {
-        _seenChildren = std::move(now);
+        _seenChildren = now;
         SetDirty();
     }
 }
 
-std::vector<std::pair<const void*, bool>> LayoutGroup::ChildrenSignature() const {
-    std::vector<std::pair<const void*, bool>> out;
-    if (!GetTransform()) return out;
-    for (Transform* child : GetTransform()->GetChildren())
-        out.emplace_back(child, child->GetGameObject()->ActiveSelf());
-    return out;
+std::uint64_t LayoutGroup::ChildrenSignature() const {
+    // FNV-1a over each child's address and active flag.
+    std::uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            hash ^= (v >> (i * 8)) & 0xffu;
+            hash *= 1099511628211ull;
+        }
+    };
+    if (!GetTransform()) return hash;
+    for (Transform* child : GetTransform()->GetChildren()) {
+        mix(reinterpret_cast<std::uintptr_t>(child));
+        mix(child->GetGameObject()->ActiveSelf() ? 1u : 0u);
+    }
+    return hash;
 }
 
 void LayoutGroup::SetDirty() {

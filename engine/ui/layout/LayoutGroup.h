@@ -125,15 +125,16 @@ protected:
     }
 
 private:
-    // What the children looked like when last checked (which, in order,
-    // and whether each is active), to notice added, removed or toggled ones.
-    std::vector<std::pair<const void*, bool>> ChildrenSignature() const;
+    // A hash of which children there are, in order, and whether each is
+    // active, to notice added, removed, moved or toggled ones each frame
+    // without keeping a copy of the list.
+    std::uint64_t ChildrenSignature() const;
 
     RectOffset _padding;
     ChildAlignment _childAlignment = ChildAlignment::UpperLeft;
     std::vector<RectTransform*> _rectChildren;
     glm::vec2 _totalMin{0.0f}, _totalPreferred{0.0f}, _totalFlexible{0.0f};
-    std::vector<std::pair<const void*, bool>> _seenChildren;
+    std::uint64_t _seenChildren = 0;
 };
 
 }  // namespace Engine::UI
