@@ -213,9 +213,15 @@ void RectTransform::GetWorldCorners(glm::vec3 out[4]) {
 }
 
 bool RectTransform::ScreenPointToLocal(glm::vec2 screenPoint, glm::vec2& local) {
+    // The refresh places the Transform (and those above it) first, so a
+    // pointer that comes before the next canvas pass meets the element
+    // where it is now, not where it was.
+    GetRect();
     // Screen-space canvases lay their world out in window pixels, viewed
     // straight down z: the point is the line (x, y, any z) met with the
-    // element's plane (local z = 0).
+    // element's plane (local z = 0). The rectangles up the chain are
+    // refreshed first, so the Transforms they drive are where they belong.
+    GetRect();
     const glm::mat4 inverse = glm::inverse(GetTransform()->GetLocalToWorldMatrix());
     const glm::vec4 origin = inverse * glm::vec4(screenPoint, 0.0f, 1.0f);
     const glm::vec4 direction = inverse * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f);
