@@ -162,6 +162,25 @@ TEST_F(EventSystemTest, TopMostInteractableButtonTakesTheClick) {
     EXPECT_EQ(upperClicks, 2);
 }
 
+// Two fingers at once: each press is its own, and a lifted finger leaves
+// what it touched (a finger hovers only while down).
+TEST_F(EventSystemTest, FingersPressTheirOwnButtons) {
+    Image* left = MakeImage(canvas, "Left", {-200, 0}, {100, 100});
+    Record<PointerRecorder>(left);
+    Image* right = MakeImage(canvas, "Right", {200, 0}, {100, 100});
+    Record<PointerRecorder>(right);
+    Settle();
+    // The first pointer event is a press: it must find the buttons where
+    // they are, before any canvas pass has placed their transforms.
+    system->PointerDown(0, PointerButton::Left, {440, 360});
+    system->PointerDown(1, PointerButton::Left, {840, 360});
+    system->PointerUp(0, PointerButton::Left, {440, 360});
+    system->PointerMove(1, {100, 100});  // slides off before lifting
+    system->PointerUp(1, PointerButton::Left, {100, 100});
+    EXPECT_EQ(records->lines, (std::vector<std::string>{"Left:Enter", "Left:Down", "Right:Enter", "Right:Down", "Left:Up",
+                                                        "Left:Click", "Left:Exit", "Right:Exit", "Right:Up"}));
+}
+
 // An overlay over the whole screen whose filter lets pointers through only
 // inside a cut-out (a tutorial spotlight): a press inside reaches the button
 // under it, one outside is taken by the overlay.
