@@ -8,9 +8,8 @@ namespace Engine::UI {
 
 void CanvasGroup::SetAlpha(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
-    if (alpha == _alpha) return;
+    // Alpha is applied when drawing: a fade tells nobody, every frame.
     _alpha = alpha;
-    Changed();
 }
 void CanvasGroup::SetInteractable(bool interactable) {
     if (interactable == _interactable) return;
@@ -46,7 +45,7 @@ CanvasGroup::State CanvasGroup::Combined(const GameObject* object) {
 
 void CanvasGroup::Changed() {
     if (!GetGameObject() || GetGameObject()->IsTemplate()) return;
-    // Alpha is applied when drawing; only the controls need telling.
+    // The controls below follow interactable and blocksRaycasts.
     for (UIBehaviour* b : GetGameObject()->GetComponentsInChildren<UIBehaviour>(false))
         if (b != this && b->IsActiveAndEnabled()) b->OnCanvasGroupChanged();
 }

@@ -20,7 +20,8 @@ public:
     // The size of the object's rectangle changed (heard when the rectangle
     // is next refreshed, at the latest in the canvas pass before drawing).
     virtual void OnRectTransformDimensionsChange() {}
-    // A CanvasGroup above (or on) the object changed alpha or flags.
+    // A CanvasGroup above (or on) the object changed interactable,
+    // blocksRaycasts or ignoreParentGroups, or was switched on or off.
     virtual void OnCanvasGroupChanged() {}
     // Runs each frame in the canvas pass's layout step while registered
     // with UISystem::AddLayoutComponent.

@@ -62,6 +62,8 @@ TEST_F(RaycastTest, WhatLetsAPointerPassThrough) {
     };
     const Case cases[] = {
         {"plain target", [](Image&, RectTransform&) {}, kCentre, true},
+        {"moved target", [](Image& t, RectTransform&) { t.GetRectTransform()->SetAnchoredPosition({250, 0}); },
+         {640 + 350, 360}, true},
         {"raycastTarget off", [](Image& t, RectTransform&) { t.raycastTarget = false; }, kCentre, false},
         {"disabled graphic", [](Image& t, RectTransform&) { t.SetEnabled(false); }, kCentre, false},
         {"inactive parent", [](Image&, RectTransform& h) { h.GetGameObject()->SetActive(false); }, kCentre, false},
@@ -112,7 +114,7 @@ TEST_F(RaycastTest, WhatLetsAPointerPassThrough) {
         RectTransform* holder = MakeRect(outer, "Holder");  // stretched over Outer
         Image* target = MakeImage(holder, "Target", {0, 0}, {300, 300});
         c.setUp(*target, *holder);
-        UISystem::Get().UpdateCanvases();
+        // No canvas pass first: a raycast refreshes the rectangles it reads.
         const std::vector<std::string> hits = HitNames(c.point);
         EXPECT_EQ(std::find(hits.begin(), hits.end(), "Target") != hits.end(), c.hit);
         Engine::DestroyImmediate(canvas->GetGameObject());
