@@ -12,12 +12,37 @@
 #include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
-#include "tests/engine/ui/LayoutFixture.h"
+#include "tests/engine/ui/UIFixture.h"
 
 namespace UITests {
 namespace {
 
 using namespace Engine::UI;
+
+// Where a child ended up, measured from its parent's top-left corner (the
+// way layout groups place children).
+struct Placement {
+    float left, top, width, height;
+};
+
+Placement PlacementInParent(RectTransform* child) {
+    RectTransform* parent = child->GetParentRect();
+    const Rect p = parent->GetRect();
+    const Rect r = child->GetRect();
+    const glm::vec3 at = child->GetTransform()->GetLocalPosition();
+    return {at.x + r.x - p.x, p.yMax() - (at.y + r.yMax()), r.width, r.height};
+}
+
+class LayoutTest : public UITest {
+protected:
+    // A rectangle of `size` centred on its parent (or a root of that size).
+    static RectTransform* Box(const std::string& name, glm::vec2 size, RectTransform* parent = nullptr) {
+        auto* go = GameObject::Create(name, parent ? parent->GetTransform() : nullptr);
+        auto* rect = go->AddComponent<RectTransform>();
+        rect->SetSizeDelta(size);
+        return rect;
+    }
+};
 
 enum class Kind { Horizontal, Vertical, Grid };
 
@@ -84,11 +109,11 @@ void PrintTo(const LayoutCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class LayoutGroupPlacement : public HeadlessUITest, public ::testing::WithParamInterface<LayoutCase> {};
+class LayoutGroupPlacement : public LayoutTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(LayoutGroupPlacement, PlacesEveryChild) {
     const LayoutCase& c = GetParam();
-    RectTransform* parent = MakeRect("Group", {200, 100});
+    RectTransform* parent = Box("Group", {200, 100});
     LayoutGroup* group = nullptr;
     if (c.kind == Kind::Grid) {
         auto* grid = parent->GetGameObject()->AddComponent<GridLayoutGroup>();
@@ -114,7 +139,7 @@ TEST_P(LayoutGroupPlacement, PlacesEveryChild) {
     group->SetChildAlignment(c.alignment);
     std::vector<RectTransform*> children;
     for (std::size_t i = 0; i < c.childSizes.size(); ++i) {
-        children.push_back(MakeRect("Child" + std::to_string(i), c.childSizes[i], parent));
+        children.push_back(Box("Child" + std::to_string(i), c.childSizes[i], parent));
         if (c.childMinWidth >= 0 || c.childPreferredWidth >= 0) {
             auto* e = children.back()->GetGameObject()->AddComponent<LayoutElement>();
             e->SetMinWidth(c.childMinWidth);
@@ -122,11 +147,8 @@ TEST_P(LayoutGroupPlacement, PlacesEveryChild) {
         }
     }
     // An inactive child and one that ignores layout take no place.
-    MakeRect("Hidden", {10, 10}, parent)->GetGameObject()->SetActive(false);
-    MakeRect("Ignored", {10, 10}, parent)
-        ->GetGameObject()
-        ->AddComponent<LayoutElement>()
-        ->SetIgnoreLayout(true);
+    Box("Hidden", {10, 10}, parent)->GetGameObject()->SetActive(false);
+    Box("Ignored", {10, 10}, parent)->GetGameObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
 
     LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
 
@@ -150,13 +172,13 @@ INSTANTIATE_TEST_SUITE_P(Table, LayoutGroupPlacement, ::testing::ValuesIn(kCases
                              return std::string(info.param.name);
                          });
 
-using ContentSizeFitterTest = HeadlessUITest;
+using ContentSizeFitterTest = LayoutTest;
 
 // A list anchored at the top of its viewport grows downwards to fit its
 // rows, and follows a row added later without being asked to rebuild.
 TEST_F(ContentSizeFitterTest, ListGrowsToItsRowsAndFollowsNewOnes) {
-    RectTransform* viewport = MakeRect("Viewport", {200, 300});
-    RectTransform* list = MakeRect("List", {0, 0}, viewport);
+    RectTransform* viewport = Box("Viewport", {200, 300});
+    RectTransform* list = Box("List", {0, 0}, viewport);
     list->SetAnchors({0, 1}, {1, 1});
     list->SetPivot({0.5f, 1});
     auto* column = list->GetGameObject()->AddComponent<VerticalLayoutGroup>();
@@ -166,15 +188,15 @@ TEST_F(ContentSizeFitterTest, ListGrowsToItsRowsAndFollowsNewOnes) {
     column->SetChildForceExpandHeight(false);
     auto* fitter = list->GetGameObject()->AddComponent<ContentSizeFitter>();
     fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    for (int i = 0; i < 3; ++i) MakeRect("Row" + std::to_string(i), {50, 20}, list);
+    for (int i = 0; i < 3; ++i) Box("Row" + std::to_string(i), {50, 20}, list);
 
     LayoutRebuilder::ForceRebuildLayoutImmediate(list);
     EXPECT_FLOAT_EQ(list->GetRect().height, 90.0f);  // 10 + 3 x 20 + 2 x 5 + 10
     EXPECT_FLOAT_EQ(list->GetRect().width, 200.0f);  // stretched across, not fitted
     EXPECT_NEAR(PlacementInParent(list).top, 0.0f, 1e-4f);
 
-    MakeRect("Row3", {50, 20}, list);
-    app->Frame();
+    Box("Row3", {50, 20}, list);
+    app.Frame();
     EXPECT_FLOAT_EQ(list->GetRect().height, 115.0f);
     EXPECT_NEAR(PlacementInParent(list).top, 0.0f, 1e-4f);
     EXPECT_EQ(LayoutRebuilder::PendingCount(), 0u);
@@ -183,11 +205,11 @@ TEST_F(ContentSizeFitterTest, ListGrowsToItsRowsAndFollowsNewOnes) {
 // Nested groups: the outer row sizes a column by the column's own
 // preferred size, which comes from the column's children.
 TEST_F(ContentSizeFitterTest, NestedGroupReportsItsChildrenToItsParent) {
-    RectTransform* row = MakeRect("Row", {300, 100});
+    RectTransform* row = Box("Row", {300, 100});
     auto* outer = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     outer->SetChildForceExpandWidth(false);
     outer->SetChildForceExpandHeight(false);
-    RectTransform* column = MakeRect("Column", {0, 0}, row);
+    RectTransform* column = Box("Column", {0, 0}, row);
     auto* inner = column->GetGameObject()->AddComponent<VerticalLayoutGroup>();
     inner->SetSpacing(4);
     // Force-expanded children would make the column flexible, and the row
@@ -195,7 +217,7 @@ TEST_F(ContentSizeFitterTest, NestedGroupReportsItsChildrenToItsParent) {
     inner->SetChildForceExpandWidth(false);
     inner->SetChildForceExpandHeight(false);
     for (float w : {30.0f, 70.0f}) {
-        RectTransform* cell = MakeRect("Cell", {0, 0}, column);
+        RectTransform* cell = Box("Cell", {0, 0}, column);
         auto* e = cell->GetGameObject()->AddComponent<LayoutElement>();
         e->SetPreferredWidth(w);
         e->SetPreferredHeight(20);
