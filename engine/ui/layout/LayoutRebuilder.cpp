@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/kernel/Application.h"
@@ -19,18 +20,19 @@ std::vector<Ref<RectTransform>>& Queue() {
     return queue;
 }
 bool g_rebuilding = false;
-// The UI system our pass runs in; cleared when its application quits, since
-// the next application makes a new one.
-UISystem* g_passHost = nullptr;
+// Held by our pass inside the UI system: it expires when that system (and
+// the pass with it) goes, which is when the pass must be added again.
+std::weak_ptr<void>& PassToken() {
+    static std::weak_ptr<void> token;
+    return token;
+}
 
-// Joins the canvas pass (layouts are rebuilt before drawing) and hears the
-// graphics whose preferred size changed.
+// Joins the canvas pass, so marked layouts are rebuilt before drawing.
 void EnsureRegistered() {
-    if (g_passHost && g_passHost == UISystem::Current()) return;
-    if (!Application::Current()) return;
-    g_passHost = &UISystem::Get();
-    g_passHost->AddLayoutPass([] { LayoutRebuilder::RebuildDirtyLayouts(); });
-    Application::AddQuittingListener([] { g_passHost = nullptr; });
+    if (!PassToken().expired() || !Application::Current()) return;
+    auto token = std::make_shared<int>(0);
+    PassToken() = token;
+    UISystem::Get().AddLayoutPass([token] { LayoutRebuilder::RebuildDirtyLayouts(); });
 }
 
 template <typename Interface>
