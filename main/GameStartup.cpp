@@ -16,6 +16,8 @@
 #include "engine/kernel/World.h"
 #include "engine/ml/agents/AgentComponentTypes.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/interaction/EventSystem.h"
+#include "engine/ui/interaction/UIControlTypes.h"
 #include "match/MatchStartup.h"
 #include "match/eventlog/DockerStateTracker.h"
 #include "match/eventlog/MatchEventLog.h"
@@ -34,6 +36,7 @@ void InstallGameServices() {
     // Headless runs load the same templates, so renderer components are
     // known in batch mode too (they just draw nothing).
     Engine::RegisterRenderComponentTypes();
+    Engine::UI::RegisterUIControlTypes();
     Corvane::Character::RegisterCharacterTypes();
     // Sound, analytics, the review prompt and the bundled shader check.
     RegisterAppTypes();
@@ -72,6 +75,11 @@ void InstallGameServices() {
     Popups::InstallGlobalDataHooks();
     BattlePass::BattlePassManager::InstallGlobalDataHooks();
     Tools::AutomationController::InstallGlobalDataHooks();
+
+    // One event system for the whole run turns window events into the UI's
+    // pointer events.
+    Engine::Application::AddStartupHook(Engine::StartupPhase::AfterFirstSceneLoad, "EventSystem",
+                                        [] { Engine::UI::EventSystem::EnsureExists(); });
 
     // The popup stack lives for the whole run, across scene loads.
     Engine::Application::AddStartupHook(Engine::StartupPhase::AfterFirstSceneLoad, "PopUpsController", [] {

@@ -14,6 +14,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/physics/components/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/interaction/EventSystem.h"
 #include "main/DebugShapeFeed.h"
 #include "main/DeepLinkHandoff.h"
 #include "main/GameStartup.h"
@@ -61,6 +62,8 @@ std::unique_ptr<Program> Program::Create(const CommandLine& commandLine, std::st
         if (program->_render) {
             program->_render->SetDebugShapeSource(FeedInGameDebugShapes);
             program->_render->SetEventHandler(Corvane::CharacterInput::Keyboard::HandleEvent);
+            // The UI's pointers and typing, after the keyboard input.
+            Engine::UI::EventSystem::AttachTo(*program->_render);
             // A watched match gets its cameras, pitch, dome and skins.
             Visuals::MatchStage::InstallForWindowedRun();
         } else {
