@@ -4,7 +4,15 @@
 #include "app/analytics/AttributionLinkController.h"
 #include "app/analytics/EditorAnalyticsController.h"
 #include "app/analytics/EventAnalyticsController.h"
+#include "app/auth/AuthController.h"
+#include "app/auth/screens/Screen_Auth.h"
+#include "app/auth/screens/Screen_LoadingScreen.h"
+#include "app/auth/screens/Screen_MainScreen.h"
 #include "app/bundles/BundledRendererFixer.h"
+#include "app/scenes/ScreenTransition.h"
+#include "app/scenes/TransitionEvents.h"
+#include "app/screens/ScreensController.h"
+#include "app/startup/InitializationManager.h"
 #include "app/review/MatchCountPopupTrigger.h"
 #include "app/sound/SoundManager.h"
 #include "engine/kernel/TypeRegistry.h"
@@ -26,6 +34,15 @@ void RegisterAppTypes() {
     Known<Review::MatchCountPopupTrigger>("MatchCountPopupTrigger");
     Known<Bundles::BundledRendererFixer>("BundledRendererFixer");
     Known<Audio::SoundManager>("SoundManager");
+    // Start-up, scenes and the sign-in screens.
+    Known<Startup::InitializationManager>("InitializationManager");
+    Known<Scenes::ScreenTransition>("ScreenTransition");
+    Known<Scenes::TransitionEvents>("TransitionEvents");
+    Known<UI::ScreensController>("ScreensController");
+    Known<Auth::AuthController>("AuthController");
+    Known<Screens::Screen_Auth>("Screen_Auth");
+    Known<Screens::Screen_LoadingScreen>("Screen_LoadingScreen");
+    Known<Screens::Screen_MainScreen>("Screen_MainScreen");
     // The reveal scene starts its theme through the sound service.
     Audio::SoundManager::InstallRevealHooks();
 }

@@ -19,7 +19,9 @@
 #include "app/auth/screens/Screen_MainScreen.h"
 #include "app/popups/PopUpsController.h"
 #include "app/screens/ScreensController.h"
+#include "core/config/Configs.h"
 #include "data/backend/api/APIManager.h"
+#include "data/environment/ConfigApp.h"
 #include "data/backend/api/dummy/TARNGameAPIDummy.h"
 #include "data/global/GlobalData.h"
 #include "data/global/GlobalDataHooks.h"
@@ -62,6 +64,10 @@ protected:
         app = std::make_unique<Engine::Application>(settings);
         app->Startup();
         Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Auth"));
+        // Start-up has loaded the app settings before any sign-in (the loading
+        // screen's downloads read them).
+        QEL::AI::Training::Config::Configs::LoadFromFile<QEL::AI::Training::Config::ConfigApp>(
+            QEL::AI::Training::Config::ConfigApp::FILE_NAME);
         popups = Engine::GameObject::Create("PopUpsController")->AddComponent<TARN::UI::PopUpsController>();
         screens =
             Engine::GameObject::Create("ScreensController")->AddComponent<TARN::UI::ScreensController>();
