@@ -16,7 +16,11 @@
 #include "engine/kernel/World.h"
 #include "engine/ml/agents/AgentComponentTypes.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/tween/UITweens.h"
+#include "engine/ui/TextRegistration.h"
+#include "engine/ui/UIComponents.h"
 #include "engine/ui/interaction/EventSystem.h"
+#include "localization/LocalizationTypes.h"
 #include "engine/ui/interaction/UIControlTypes.h"
 #include "match/MatchStartup.h"
 #include "match/eventlog/DockerStateTracker.h"
@@ -36,7 +40,14 @@ void InstallGameServices() {
     // Headless runs load the same templates, so renderer components are
     // known in batch mode too (they just draw nothing).
     Engine::RegisterRenderComponentTypes();
+    Engine::UI::RegisterUIComponentTypes();
+    Engine::UI::RegisterTextComponentTypes();
     Engine::UI::RegisterUIControlTypes();
+    // Animation clips name the UI's properties, so they follow the UI types.
+    Engine::RegisterUIAnimationProperties();
+    // Localised text components, and the data layer's label lookups.
+    Localization::RegisterLocalizationTypes();
+    Localization::InstallLocalizationLookups();
     Corvane::Character::RegisterCharacterTypes();
     // Sound, analytics, the review prompt and the bundled shader check.
     RegisterAppTypes();
