@@ -5,6 +5,7 @@
 #include "app/scenes/SceneIndex.h"
 #include "app/scenes/ScenesController.h"
 #include "app/screens/ScreensController.h"
+#include "app/sound/SoundManager.h"
 #include "app/startup/InitializationManager.h"
 #include "battlepass/BattlePassManager.h"
 #include "characters/look/VidAdurConfigurator.h"
@@ -54,6 +55,12 @@ void RegisterGameScenes() {
         QEL::AI::Training::Config::Configs::LoadFromFile<Config::ConfigGameServer>(
             Config::ConfigGameServer::DEFAULT_CONFIG_FILE_NAME);
     }};
+
+    // The menus have their theme; the reveal starts its own.
+    Engine::SceneManager::OnSceneLoaded([](Engine::Scene& scene) {
+        if (scene.GetBuildIndex() != SceneIndex::mainMenu) return;
+        if (Audio::SoundManager* sound = Audio::SoundManager::Instance()) sound->PlayMusic_MainMenu();
+    });
 
     // Continue on the reveal: the menus, the reveal scene unloaded.
     DudAzezi::RevealManager::hooks.loadMainMenu = [] {

@@ -1,16 +1,10 @@
 #pragma once
 // The main hub, where a finished sign-in arrives. Its menus join with the
-// screens that build them; for now it shows the hub's heading and starts
-// the menu theme.
-#include <any>
-
+// screens that build them; for now its template shows the hub's heading.
 #include "app/screens/ScreenBase.h"
 
 namespace TARN::Screens {
 
-class Screen_MainScreen : public UI::ScreenBase {
-protected:
-    void BeforeShow(const std::any& payload) override;
-};
+class Screen_MainScreen : public UI::ScreenBase {};
 
 }  // namespace TARN::Screens

@@ -31,6 +31,10 @@
 #include "engine/kernel/Application.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/SceneManager.h"
+#include "engine/ui/TextRegistration.h"
+#include "engine/ui/UIComponents.h"
+#include "engine/ui/interaction/UIControlTypes.h"
+#include "localization/LocalizationTypes.h"
 #include "popups/GlobalDataPopupHooks.h"
 #include "popups/Popup_GenericMessage.h"
 #include "popups/Popup_GenericWebError.h"
@@ -47,6 +51,11 @@ protected:
 
     void SetUp() override {
         TestSupport::UsePackagedContent();
+        // The screens come from their templates, as in the game.
+        Engine::UI::RegisterUIComponentTypes();
+        Engine::UI::RegisterTextComponentTypes();
+        Engine::UI::RegisterUIControlTypes();
+        TARN::Localization::RegisterLocalizationTypes();
         Engine::Log::SetConsoleLevel(std::getenv("TARN_TEST_LOG") ? Engine::LogType::Info
                                                                   : Engine::LogType::Exception);
         GlobalData::ResetClassState();
