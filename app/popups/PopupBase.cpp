@@ -3,6 +3,7 @@
 #include "app/analytics/AAnalyticsController.h"
 #include "app/analytics/AnalyticOnClick.h"
 #include "app/analytics/AnalyticsController.h"
+#include "app/buttons/UIButton.h"
 #include "app/buttons/UISounds.h"
 #include "core/util/TypeName.h"
 #include "engine/kernel/GameObject.h"
@@ -16,6 +17,9 @@ std::string PopupBase::ClassName() const {
 }
 
 void PopupBase::Awake() {
+    // A UIButton adds its toolkit button when it is enabled, which may come
+    // after this; the reporter needs it now.
+    for (UIButton* button : GetGameObject()->GetComponentsInChildren<UIButton>()) button->Initialize();
     Analytics::AnalyticOnClick::AddToButtons(GetGameObject(), ClassName());
 }
 

@@ -20,6 +20,9 @@ std::string ScreenBase::ClassName() const {
 }
 
 void ScreenBase::Awake() {
+    // A UIButton adds its toolkit button when it is enabled, which may come
+    // after this; the reporter needs it now.
+    for (UIButton* button : GetGameObject()->GetComponentsInChildren<UIButton>()) button->Initialize();
     Analytics::AnalyticOnClick::AddToButtons(GetGameObject(), ClassName());
 }
 

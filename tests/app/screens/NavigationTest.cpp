@@ -13,12 +13,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/analytics/AnalyticOnClick.h"
 #include "app/analytics/AnalyticsController.h"
 #include "app/analytics/DesignAnalyticsService.h"
 #include "app/analytics/EventAnalyticsController.h"
+#include "app/buttons/UISounds.h"
+#include "app/screens/BtnBackScreen.h"
 #include "app/screens/ScreensController.h"
+#include "app/sound/SoundManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/interaction/Button.h"
+#include "engine/ui/interaction/PointerEventData.h"
 #include "tests/app/services/AppServiceFixture.h"
 
 namespace {
@@ -194,6 +200,53 @@ TEST_F(NavigationTest, EachShowAndHideIsOneScreenEventOnEachPath) {
                                                 "Gui:Screen:ScreenB:Opened", "Gui:Screen:ScreenB:Closed",
                                                 "Gui:Screen:ScreenA:Opened"}));
     EXPECT_EQ(events.size(), design.size()) << "the hidden screen is not closed twice";
+}
+
+}  // namespace
+
+namespace {
+
+// A screen with one UIButton that records what reaches OnClickButton.
+class ButtonScreen : public ScreenBase {
+public:
+    std::vector<std::string> clicked;
+
+protected:
+    void OnClickButton(TARN::UI::UIButton* button) override {
+        clicked.push_back(button->GetGameObject()->GetName());
+    }
+};
+
+TEST_F(NavigationTest, ButtonsBelowAScreenReachItsHandlerWhileItIsShown) {
+    Engine::GameObject* made = Engine::GameObject::Create("Screen", canvas->GetTransform());
+    made->SetActive(false);
+    Engine::GameObject* play = Engine::GameObject::Create("Button_Play", made->GetTransform());
+    play->AddComponent<Engine::UI::RectTransform>();
+    auto* button = play->AddComponent<TARN::UI::UIButton>();
+    auto* screen = made->AddComponent<ButtonScreen>();
+    Engine::UI::PointerEventData click;
+
+    screen->Show({});
+    EXPECT_NE(play->GetComponent<TARN::Analytics::AnalyticOnClick>(), nullptr) << "clicks are reported";
+    button->OnPointerClick(click);
+    screen->Show({});  // shown again: still one route per button
+    button->OnPointerClick(click);
+    screen->Hide();
+    button->OnPointerClick(click);
+    EXPECT_EQ(screen->clicked, (std::vector<std::string>{"Button_Play", "Button_Play"}));
+}
+
+TEST_F(NavigationTest, TheBackButtonGoesBackAndPlaysTheCloseClip) {
+    Run({"A:1", "B:2"});
+    Engine::GameObject* back = Engine::GameObject::Create("Button_Back", screens->Current()->GetTransform());
+    auto* button = back->AddComponent<Engine::UI::Button>();
+    back->AddComponent<TARN::UI::BtnBackScreen>();
+    button->onClick.Invoke();
+    app->Frame();
+    EXPECT_EQ(CurrentText(), "A:1");
+    const auto& shots = TARN::Audio::SoundManager::Instance()->RecentOneShots();
+    ASSERT_FALSE(shots.empty());
+    EXPECT_EQ(shots.back().clip, TARN::UI::UISounds::windowCloseClip);
 }
 
 }  // namespace
