@@ -3,6 +3,7 @@
 #include "app/buttons/ToggleEffect_Base.h"
 #include "app/buttons/UIButton.h"
 #include "app/buttons/UIButtonInteractbleStateListener.h"
+#include "app/buttons/UIScaleOnEnable.h"
 #include "engine/kernel/TypeRegistry.h"
 
 namespace TARN::UI {

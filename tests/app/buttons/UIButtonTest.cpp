@@ -124,3 +124,33 @@ TEST_F(UIButtonTest, LookListenersApplyTheCurrentFlagAtOnceAndOnEveryAssignment)
 }
 
 }  // namespace
+
+#include "app/buttons/UIScaleOnEnable.h"
+
+namespace {
+
+// The sixth child of a four-column grid waits one step; a re-enable starts
+// again from the start scale.
+TEST_F(UIButtonTest, ScaleOnEnableStaggersByColumnAndRestarts) {
+    Engine::GameObject* grid = Engine::GameObject::Create("Grid");
+    std::vector<TARN::UI::UIScaleOnEnable*> cells;
+    for (int i = 0; i < 6; ++i) {
+        Engine::GameObject* cell = Engine::GameObject::Create("Cell", grid->GetTransform());
+        cell->SetActive(false);
+        cells.push_back(cell->AddComponent<TARN::UI::UIScaleOnEnable>());
+    }
+    EXPECT_NEAR(cells[3]->Delay(), 0.15, 1e-6);
+    EXPECT_DOUBLE_EQ(cells[4]->Delay(), 0.0);
+    EXPECT_NEAR(cells[5]->Delay(), 0.05, 1e-6);
+
+    Engine::GameObject* sixth = cells[5]->GetGameObject();
+    sixth->SetActive(true);
+    EXPECT_EQ(sixth->GetTransform()->GetLocalScale(), glm::vec3(0.0f));
+    for (int frame = 0; frame < 100; ++frame) app->Frame();
+    EXPECT_NEAR(sixth->GetTransform()->GetLocalScale().x, 1.0f, 1e-4f);
+    sixth->SetActive(false);
+    sixth->SetActive(true);
+    EXPECT_EQ(sixth->GetTransform()->GetLocalScale(), glm::vec3(0.0f));
+}
+
+}  // namespace
