@@ -151,6 +151,12 @@ TEST_F(ShellWindowTest, TheSplashKeepsItsLayoutAtTwoWindowSizes) {
         const CapturedImage image =
             Draw("shell_splash_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png");
         EXPECT_FLOAT_EQ(Scale(), size.x / 2408.0f);
+        // The first screen gave the canvas the UI camera.
+        Engine::Camera* camera = MainCanvas::Instance()->Canvas()->worldCamera.Get();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(camera->GetGameObject()->GetTag(), "UICamera");
+        EXPECT_EQ(camera->cullingMask, 1u << TARN::UI::ScreenBase::UI_LAYER);
+        EXPECT_FLOAT_EQ(camera->depth, -1.0f);
 
         const Box title = Find(image, Gold);
         ASSERT_GT(title.count, 500);
