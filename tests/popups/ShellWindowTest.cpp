@@ -289,6 +289,14 @@ TEST_F(ShellWindowTest, AClickOnAPopupButtonRunsItsActionAndIsReported) {
     EXPECT_NE(
         std::find(events.begin(), events.end(), "Interaction:Screen:Popup_GenericMessage:Button_Confirm"),
         events.end());
+
+    // A press on the dimmer beside the panel closes the popup.
+    PushMouse(SDL_MOUSEBUTTONDOWN, {10, 10});
+    app->Frame();
+    PushMouse(SDL_MOUSEBUTTONUP, {10, 10});
+    app->Frame();
+    EXPECT_EQ(popups->Top(), nullptr);
+    EXPECT_FALSE(popups->BackgroundImage()->ActiveSelf());
 }
 
 }  // namespace
