@@ -43,7 +43,7 @@ void ScreenBase::Hide() {
 
 void ScreenBase::BeforeShow(const std::any&) {
     CheckCanvas();
-    AfterHide();  // a screen shown twice routes each button once
+    UnrouteButtons();  // a screen shown twice routes each button once
     // The screen is still inactive here, so inactive buttons count.
     for (UIButton* button : GetGameObject()->GetComponentsInChildren<UIButton>(true)) {
         Engine::Ref<ScreenBase> self(this);
@@ -55,6 +55,10 @@ void ScreenBase::BeforeShow(const std::any&) {
 }
 
 void ScreenBase::AfterHide() {
+    UnrouteButtons();
+}
+
+void ScreenBase::UnrouteButtons() {
     for (auto& [button, id] : _routedButtons)
         if (UIButton* b = button.Get()) b->onClick.RemoveListener(id);
     _routedButtons.clear();

@@ -70,6 +70,7 @@ protected:
 
 private:
     void CheckCanvas();
+    void UnrouteButtons();
     void SendScreenEvent(bool opened);
 
     Engine::Ref<Engine::Component> _rectTransform;
