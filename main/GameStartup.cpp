@@ -2,6 +2,7 @@
 
 #include "app/AppTypes.h"
 #include "app/popups/PopUpsController.h"
+#include "app/screens/MainCanvas.h"
 #include "battlepass/BattlePassManager.h"
 #include "characters/CharacterTypes.h"
 #include "core/callbacks/AppTracker.h"
@@ -27,6 +28,7 @@
 #include "match/eventlog/MatchEventLog.h"
 #include "match/statistics/StatisticsInstall.h"
 #include "popups/GlobalDataPopupHooks.h"
+#include "popups/PopupTypes.h"
 #include "tools/AutomationController.h"
 
 namespace TARN {
@@ -92,8 +94,13 @@ void InstallGameServices() {
     Engine::Application::AddStartupHook(Engine::StartupPhase::AfterFirstSceneLoad, "EventSystem",
                                         [] { Engine::UI::EventSystem::EnsureExists(); });
 
-    // The popup stack lives for the whole run, across scene loads.
+    // Screens and popups are templates naming these types.
+    Popups::RegisterPopupTypes();
+    // The main canvas holds the screen navigator and the popup stack for the
+    // whole run, across scene loads; headless runs keep a bare popup stack.
     Engine::Application::AddStartupHook(Engine::StartupPhase::AfterFirstSceneLoad, "PopUpsController", [] {
+        if (const Engine::Application* app = Engine::Application::Current(); app && !app->GetSettings().batchmode)
+            UI::MainCanvas::Instance();
         if (UI::PopUpsController::Get()) return;
         Engine::GameObject* host = Engine::GameObject::Create("PopUpsController");
         host->AddComponent<UI::PopUpsController>();

@@ -7,6 +7,9 @@
 #include "app/DeepLinkManager.h"
 #include "app/analytics/AppTrackingTransparencyManager.h"
 #include "app/auth/AuthController.h"
+#include "app/screens/MainCanvas.h"
+#include "app/screens/Screen_Splash.h"
+#include "app/screens/ScreensController.h"
 #include "app/settings/SettingsManager.h"
 #include "app/sound/SoundManager.h"
 #include "app/startup/RemoteConfigService.h"
@@ -48,6 +51,7 @@ void InitializationManager::Start() { StartCoroutine(Initialize()); }
 void InitializationManager::CreateSingletons() {
     // The order matters: each service may read the ones before it when it wakes.
     Settings::SettingsManager::Instance();
+    UI::MainCanvas::Instance();  // with the screen navigator and the popup stack
     GlobalData::Instance();
     Audio::SoundManager::Instance();
     for (const auto& create : seams().createSingletons)
@@ -81,7 +85,10 @@ Engine::Routine InitializationManager::Initialize() {
         Engine::GameObject* root = objects->GetTransform()->GetRoot()->GetGameObject();
         Engine::DontDestroyOnLoad(root);
     }
-    if (seams().showSplash) seams().showSplash();
+    if (seams().showSplash)
+        seams().showSplash();
+    else if (UI::ScreensController* screens = UI::ScreensController::instance())
+        screens->Show<UI::Screen_Splash>();
     if (!App::DeepLinkManager::Listening()) App::DeepLinkManager::Initialize();
 
     auto appSettingsLoaded = std::make_shared<bool>(false);

@@ -29,12 +29,12 @@ namespace TARN::Startup {
 class InitializationManager final : public Engine::Behaviour {
 public:
     // The parts of start-up that belong to layers above this one (services
-    // of the battle pass and tools, the splash screen, the developer
-    // console), filled by the program; each may be empty.
+    // of the battle pass and tools, the developer console), filled by the
+    // program; each may be empty.
     struct Seams {
         // Touch Instance() of each long-lived service, in order.
         std::vector<std::function<void()>> createSingletons;
-        std::function<void()> showSplash;
+        std::function<void()> showSplash;  // default: Screen_Splash
         std::function<void()> startDeveloperConsole;
         // Settings files beside "AppSettings.json" (e.g. "LaunchGameServer.json").
         std::vector<std::function<void()>> loadSettings;

@@ -1,7 +1,6 @@
 #include "app/auth/screens/Screen_Auth.h"
 
 #include "app/analytics/AAnalyticsController.h"
-#include "app/analytics/AnalyticOnClick.h"
 #include "app/analytics/AnalyticsController.h"
 #include "app/analytics/AppTrackingTransparencyManager.h"
 #include "app/auth/AuthController.h"
@@ -25,12 +24,6 @@ void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
 }
 
 }  // namespace
-
-void Screen_Auth::Awake() {
-    UI::ScreenBase::Awake();
-    // Clicks are reported under the button objects' names, as on every screen.
-    Analytics::AnalyticOnClick::AddToButtons(GetGameObject(), _AUTH_SCREEN_NAME);
-}
 
 void Screen_Auth::BeforeShow(const std::any&) {
     Auth::AuthController* auth = Auth::AuthController::Instance();

@@ -61,9 +61,8 @@ public:
     bool IsInvalidTokenShown() const;
     float ShownProgress() const { return _shownProgress; }
 
-    void Awake() override;
-
     static void DescribeFields(auto& t) {
+        UI::ScreenBase::DescribeFields(t);
         t.Field("signInButton", &Screen_Auth::signInButton)
             .Field("guestSignInButton", &Screen_Auth::guestSignInButton)
             .Field("invalidTokenText", &Screen_Auth::invalidTokenText)

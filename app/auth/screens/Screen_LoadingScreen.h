@@ -48,9 +48,10 @@ public:
     float Progress() const { return _progress; }
     std::string ProgressText() const;
 
-    bool RegistersInHistory() const override { return false; }
+    Screen_LoadingScreen() { registerInQueue = false; }
 
     static void DescribeFields(auto& t) {
+        UI::ScreenBase::DescribeFields(t);
         t.Field("_fillLoading", &Screen_LoadingScreen::_fillLoading)
             .Field("_progressText", &Screen_LoadingScreen::_progressText)
             .Field("validatingFilesKey", &Screen_LoadingScreen::validatingFilesKey)

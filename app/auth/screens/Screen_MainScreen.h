@@ -5,6 +5,9 @@
 
 namespace TARN::Screens {
 
-class Screen_MainScreen : public UI::ScreenBase {};
+class Screen_MainScreen : public UI::ScreenBase {
+public:
+    static void DescribeFields(auto& t) { UI::ScreenBase::DescribeFields(t); }
+};
 
 }  // namespace TARN::Screens
