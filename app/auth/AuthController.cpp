@@ -6,6 +6,7 @@
 
 #include "app/DeepLinkManager.h"
 #include "app/analytics/AAnalyticsController.h"
+#include "app/analytics/AnalyticsInitializer.h"
 #include "app/auth/AuthSettings.h"
 #include "app/auth/DeviceId.h"
 #include "app/auth/SignInBrowser.h"
@@ -234,7 +235,8 @@ Engine::Routine AuthController::InitializeRoutine() {
         (*check)();
         co_await Engine::WaitUntil{[flag = validated.get()] { return *flag; }};
 
-        if (Analytics::AAnalyticsController* analytics = Analytics::AAnalyticsController::Instance())
+        // The initializer picks and starts the event back end and the design events.
+        if (Analytics::AnalyticsInitializer* analytics = Analytics::AnalyticsInitializer::Instance())
             analytics->Initialize(Analytics::AppTrackingTransparencyManager::IsStatusApproved(),
                                   GlobalData::targetEnvironment ? GlobalData::targetEnvironment->key : "");
         co_await Engine::WaitForNextFrame{};

@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <fstream>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@
 #include <glm/vec3.hpp>
 
 #include "app/DeepLinkManager.h"
+#include "app/analytics/DesignAnalyticsService.h"
+#include "app/analytics/EventAnalyticsController.h"
 #include "app/auth/AuthController.h"
 #include "app/auth/screens/Screen_Auth.h"
 #include "app/auth/screens/Screen_LoadingScreen.h"
@@ -137,6 +140,18 @@ TEST_F(GameStartupWindowTest, AGuestSignsInByClickAndTheNextLaunchSkipsTheSignIn
     EXPECT_TRUE(sawLoadingScreen);
     EXPECT_TRUE(auth->GetCachedToken());
     EXPECT_FALSE(AuthController::IsFirstTimeLaunch());
+    // Both analytics paths saw the sign-in screen's choice.
+    auto lines = [](const std::filesystem::path& file) {
+        std::string all, line;
+        std::ifstream in(file);
+        while (std::getline(in, line)) all += line + "\n";
+        return all;
+    };
+    const std::string design = lines(TARN::Analytics::DesignAnalyticsService::EventsFilePath());
+    EXPECT_NE(design.find("Interaction:Screen:Screen_Auth:GuestSignIn"), std::string::npos) << design;
+    EXPECT_NE(design.find("Gui:Screen:Screen_Auth:Opened"), std::string::npos) << design;
+    const std::string events = lines(TARN::Analytics::EventAnalyticsController::EventsFilePath());
+    EXPECT_NE(events.find("\"InteractionEventType\":\"GuestSignIn\""), std::string::npos) << events;
     program.reset();
 
     // The next launch: the cached token goes straight through to the menus.
