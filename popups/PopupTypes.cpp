@@ -6,6 +6,7 @@
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/interaction/UIControlTypes.h"
 #include "localization/LocalizationTypes.h"
+#include "popups/Popup_AccountAndRating.h"
 #include "popups/Popup_ApplicationUpdate.h"
 #include "popups/Popup_GenericMessage.h"
 #include "popups/Popup_GenericWebError.h"
@@ -24,6 +25,10 @@ void RegisterPopupTypes() {
     add.operator()<Popup_GenericMessage>("Popup_GenericMessage");
     add.operator()<Popup_GenericWebError>("Popup_GenericWebError");
     add.operator()<Popup_ApplicationUpdate>("Popup_ApplicationUpdate");
+    add.operator()<Popup_GuestSignUp>("Popup_GuestSignUp");
+    add.operator()<Popup_GuestSignUpTutorial>("Popup_GuestSignUpTutorial");
+    add.operator()<Popup_RateGame>("Popup_RateGame");
+    add.operator()<Popup_DeleteAccount>("Popup_DeleteAccount");
 }
 
 }  // namespace TARN::Popups
