@@ -161,6 +161,14 @@ TEST_F(GameStartupWindowTest, AGuestSignsInByClickAndTheNextLaunchSkipsTheSignIn
     EXPECT_NE(run.output.find("Entering the main menu"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Sign-in screen shown"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(temp / "main.png"));
+    // To look at: TARN_TEST_PICTURES=<folder> keeps the picture and the data folder.
+    if (const char* keep = std::getenv("TARN_TEST_PICTURES")) {
+        std::error_code ec;
+        std::filesystem::copy(temp / "main.png", std::filesystem::path(keep) / "main.png",
+                              std::filesystem::copy_options::overwrite_existing, ec);
+        std::filesystem::copy(temp / "data", std::filesystem::path(keep) / "data",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+    }
 }
 
 TEST_F(GameStartupWindowTest, AFreshDataFolderEndsOnTheSignInScreen) {
