@@ -13,6 +13,8 @@
 #include "core/config/Configs.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/SceneManager.h"
+#include "engine/kernel/World.h"
+#include "engine/ui/interaction/Button.h"
 #include "match/config/ConfigGameServer.h"
 #include "tools/AutomationController.h"
 
@@ -20,9 +22,10 @@ namespace TARN {
 
 namespace {
 
-// The reveal scene: the reveal and its spawn points. Its look (the UI rig
-// characters) is made by the reveal itself.
-void BuildRevealScene(Engine::Scene&) {
+// The reveal scene: its camera, light and continue button come from its
+// template; the reveal with its spawn points is added here, and the button
+// leads on to the menus.
+void BuildRevealScene(Engine::Scene& scene) {
     Engine::GameObject* root = Engine::GameObject::Create("Reveal");
     auto* reveal = root->AddComponent<DudAzezi::RevealManager>();
     auto spawn = [root](const char* name, float x) {
@@ -35,6 +38,22 @@ void BuildRevealScene(Engine::Scene&) {
     reveal->_player2Spawn = spawn("Player2Spawn", -0.8f);
     reveal->_player3Spawn = spawn("Player3Spawn", 0.8f);
     reveal->_player4Spawn = spawn("Player4Spawn", 2.4f);
+    // The template's objects are still dormant: found among the scene's roots.
+    Engine::GameObject* canvas = nullptr;
+    for (Engine::GameObject* rootObject : scene.GetRootGameObjects())
+        if (rootObject->GetName() == "RevealCanvas") canvas = rootObject;
+    if (!canvas) return;
+    Engine::Transform* continueCanvas = canvas->GetTransform()->Find("ContinueCanvas");
+    Engine::Transform* squadText = canvas->GetTransform()->Find("IntroduceSquadText");
+    if (continueCanvas) reveal->_continueCanvas = continueCanvas->GetGameObject();
+    if (squadText) reveal->introduceSquadText = squadText->GetGameObject();
+    if (Engine::Transform* button = continueCanvas ? continueCanvas->Find("Button_Continue") : nullptr)
+        if (auto* click = button->GetGameObject()->GetComponent<Engine::UI::Button>()) {
+            Engine::Ref<DudAzezi::RevealManager> self(reveal);
+            click->onClick.AddListener([self] {
+                if (DudAzezi::RevealManager* me = self.Get()) me->ContinueScreen();
+            });
+        }
 }
 
 }  // namespace
@@ -42,7 +61,7 @@ void BuildRevealScene(Engine::Scene&) {
 void RegisterGameScenes() {
     using Scenes::SceneIndex;
     Engine::SceneManager::RegisterScene({SceneIndex::auth, "Auth", "Scenes/Auth", nullptr});
-    Engine::SceneManager::RegisterScene({SceneIndex::reveal, "Reveal", "", &BuildRevealScene});
+    Engine::SceneManager::RegisterScene({SceneIndex::reveal, "Reveal", "Scenes/Reveal", &BuildRevealScene});
     Engine::SceneManager::RegisterScene({SceneIndex::mainMenu, "MainMenu", "Scenes/MainMenu", nullptr});
 
     auto& seams = Startup::InitializationManager::seams();

@@ -24,6 +24,7 @@
 #include "app/auth/AuthController.h"
 #include "app/auth/screens/Screen_Auth.h"
 #include "app/auth/screens/Screen_LoadingScreen.h"
+#include "app/auth/screens/Screen_MainScreen.h"
 #include "app/scenes/SceneIndex.h"
 #include "app/scenes/ScenesController.h"
 #include "app/screens/ScreensController.h"
@@ -31,6 +32,8 @@
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
 #include "engine/kernel/Application.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 #include "engine/ui/RectTransform.h"
 #include "main/CommandLine.h"
@@ -140,6 +143,23 @@ TEST_F(GameStartupWindowTest, AGuestSignsInByClickAndTheNextLaunchSkipsTheSignIn
     EXPECT_TRUE(sawLoadingScreen);
     EXPECT_TRUE(auth->GetCachedToken());
     EXPECT_FALSE(AuthController::IsFirstTimeLaunch());
+    // The reveal offers its continue button after the team has been shown;
+    // a click on it leads to the main menu.
+    Engine::GameObject* continueButton = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        continueButton = Engine::GameObject::Find("Button_Continue");
+        return continueButton && continueButton->ActiveInHierarchy();
+    }));
+    if (const char* keep = std::getenv("TARN_TEST_PICTURES")) {
+        Engine::ScreenCapture::CaptureToPNG((std::filesystem::path(keep) / "reveal.png").string());
+        App().Frame();
+    }
+    for (int i = 0; i < 3; ++i) App().Frame();
+    Click(continueButton->GetComponent<Engine::UI::RectTransform>());
+    ASSERT_TRUE(FramesUntil([&] {
+        return TARN::Scenes::ScenesController::GetActiveScene() == TARN::Scenes::SceneIndex::mainMenu &&
+               Current<TARN::Screens::Screen_MainScreen>() != nullptr;
+    })) << "continue leads to the main menu";
     // Both analytics paths saw the sign-in screen's choice.
     auto lines = [](const std::filesystem::path& file) {
         std::string all, line;
