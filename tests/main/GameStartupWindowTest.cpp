@@ -25,6 +25,8 @@
 #include "app/auth/screens/Screen_Auth.h"
 #include "app/auth/screens/Screen_LoadingScreen.h"
 #include "app/auth/screens/Screen_MainScreen.h"
+#include "app/popups/PopUpsController.h"
+#include "popups/Popup_AccountAndRating.h"
 #include "app/scenes/SceneIndex.h"
 #include "app/scenes/ScenesController.h"
 #include "app/screens/ScreensController.h"
@@ -160,6 +162,20 @@ TEST_F(GameStartupWindowTest, AGuestSignsInByClickAndTheNextLaunchSkipsTheSignIn
         return TARN::Scenes::ScenesController::GetActiveScene() == TARN::Scenes::SceneIndex::mainMenu &&
                Current<TARN::Screens::Screen_MainScreen>() != nullptr;
     })) << "continue leads to the main menu";
+    if (const char* keep = std::getenv("TARN_TEST_PICTURES")) {
+        // The account and rating popups over the main screen, to look at.
+        TARN::GlobalData::UserIsGuest = true;
+        auto picture = [&](auto* popup, const char* name) {
+            for (int i = 0; i < 30; ++i) App().Frame();
+            Engine::ScreenCapture::CaptureToPNG((std::filesystem::path(keep) / name).string());
+            App().Frame();
+            if (popup) TARN::UI::PopUpsController::Get()->HideAll();
+            App().Frame();
+        };
+        picture(TARN::UI::PopUpsController::Get()->Show<TARN::Popups::Popup_GuestSignUp>(), "guest-signup.png");
+        picture(TARN::UI::PopUpsController::Get()->Show<TARN::Popups::Popup_RateGame>(), "rate.png");
+        picture(TARN::UI::PopUpsController::Get()->Show<TARN::Popups::Popup_DeleteAccount>(), "delete.png");
+    }
     // Both analytics paths saw the sign-in screen's choice.
     auto lines = [](const std::filesystem::path& file) {
         std::string all, line;
