@@ -42,8 +42,8 @@ protected:
         AuthFixture::TearDown();
         Tracking::Status = Tracking::TrackingStatus::NOT_DETERMINED;
     }
-    void StartUp() {
-        Engine::GameObject::Create("InitializationManager")->AddComponent<InitializationManager>();
+    InitializationManager* StartUp() {
+        return Engine::GameObject::Create("InitializationManager")->AddComponent<InitializationManager>();
     }
     bool OnSignInScreen() const {
         auto* navigator = TARN::UI::ScreensController::instance();
@@ -87,4 +87,13 @@ TEST_F(StartupSequenceTest, ASecondEntryGoesStraightToTheSignIn) {
     EXPECT_EQ(splashes, 0);
     EXPECT_TRUE(TARN::Audio::SoundManager::isNull()) << "no services made";
     EXPECT_EQ(Tracking::Status, Tracking::TrackingStatus::NOT_DETERMINED);
+}
+
+TEST_F(StartupSequenceTest, TheDevelopersOverrideReplacesTheComputedBucket) {
+    InitializationManager* startup = StartUp();
+    startup->_overrideUserVariant = true;
+    startup->o_userVariant = 7;
+    ASSERT_TRUE(FramesUntil([&] { return environmentChecks > 0; }));
+    EXPECT_EQ(GlobalData::UserVariantBucket, 7);
+    EXPECT_TRUE(GlobalData::ConfigVariants.count("force-signup-split")) << "the remote settings still apply";
 }
