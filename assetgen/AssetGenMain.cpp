@@ -19,6 +19,7 @@
 #include "assetgen/PolicyModelWriter.h"
 #include "assetgen/animation/CharacterClipWriter.h"
 #include "assetgen/sound/SoundWriter.h"
+#include "assetgen/ui/SpriteAtlasWriter.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ int main(int argc, char** argv) {
     }
     std::string characterError;
     if (!TARN::AssetGen::WriteColorTable(out, characterError) ||
-        !TARN::AssetGen::WritePatterns(out, characterError)) {
+        !TARN::AssetGen::WritePatterns(out, characterError) ||
+        !TARN::AssetGen::WriteSpriteAtlas(out, characterError)) {
         std::fprintf(stderr, "tarn_assetgen: %s\n", characterError.c_str());
         return 1;
     }

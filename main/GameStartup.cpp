@@ -2,6 +2,7 @@
 
 #include "app/AppTypes.h"
 #include "app/popups/PopUpsController.h"
+#include "app/screens/MainCanvas.h"
 #include "battlepass/BattlePassManager.h"
 #include "characters/CharacterTypes.h"
 #include "core/callbacks/AppTracker.h"
@@ -16,11 +17,18 @@
 #include "engine/kernel/World.h"
 #include "engine/ml/agents/AgentComponentTypes.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/tween/UITweens.h"
+#include "engine/ui/TextRegistration.h"
+#include "engine/ui/UIComponents.h"
+#include "engine/ui/interaction/EventSystem.h"
+#include "localization/LocalizationTypes.h"
+#include "engine/ui/interaction/UIControlTypes.h"
 #include "match/MatchStartup.h"
 #include "match/eventlog/DockerStateTracker.h"
 #include "match/eventlog/MatchEventLog.h"
 #include "match/statistics/StatisticsInstall.h"
 #include "popups/GlobalDataPopupHooks.h"
+#include "popups/PopupTypes.h"
 #include "tools/AutomationController.h"
 
 namespace TARN {
@@ -34,6 +42,14 @@ void InstallGameServices() {
     // Headless runs load the same templates, so renderer components are
     // known in batch mode too (they just draw nothing).
     Engine::RegisterRenderComponentTypes();
+    Engine::UI::RegisterUIComponentTypes();
+    Engine::UI::RegisterTextComponentTypes();
+    Engine::UI::RegisterUIControlTypes();
+    // Animation clips name the UI's properties, so they follow the UI types.
+    Engine::RegisterUIAnimationProperties();
+    // Localised text components, and the data layer's label lookups.
+    Localization::RegisterLocalizationTypes();
+    Localization::InstallLocalizationLookups();
     Corvane::Character::RegisterCharacterTypes();
     // Sound, analytics, the review prompt and the bundled shader check.
     RegisterAppTypes();
@@ -73,8 +89,18 @@ void InstallGameServices() {
     BattlePass::BattlePassManager::InstallGlobalDataHooks();
     Tools::AutomationController::InstallGlobalDataHooks();
 
-    // The popup stack lives for the whole run, across scene loads.
+    // One event system for the whole run turns window events into the UI's
+    // pointer events.
+    Engine::Application::AddStartupHook(Engine::StartupPhase::AfterFirstSceneLoad, "EventSystem",
+                                        [] { Engine::UI::EventSystem::EnsureExists(); });
+
+    // Screens and popups are templates naming these types.
+    Popups::RegisterPopupTypes();
+    // The main canvas holds the screen navigator and the popup stack for the
+    // whole run, across scene loads; headless runs keep a bare popup stack.
     Engine::Application::AddStartupHook(Engine::StartupPhase::AfterFirstSceneLoad, "PopUpsController", [] {
+        if (const Engine::Application* app = Engine::Application::Current(); app && !app->GetSettings().batchmode)
+            UI::MainCanvas::Instance();
         if (UI::PopUpsController::Get()) return;
         Engine::GameObject* host = Engine::GameObject::Create("PopUpsController");
         host->AddComponent<UI::PopUpsController>();

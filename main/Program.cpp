@@ -14,8 +14,10 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/physics/components/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/interaction/EventSystem.h"
 #include "main/DebugShapeFeed.h"
 #include "main/DeepLinkHandoff.h"
+#include "main/GameScenes.h"
 #include "main/GameStartup.h"
 #include "main/HeadlessRun.h"
 #include "main/ScreenshotOnExit.h"
@@ -61,12 +63,21 @@ std::unique_ptr<Program> Program::Create(const CommandLine& commandLine, std::st
         if (program->_render) {
             program->_render->SetDebugShapeSource(FeedInGameDebugShapes);
             program->_render->SetEventHandler(Corvane::CharacterInput::Keyboard::HandleEvent);
+            // The UI's pointers and typing, after the keyboard input.
+            Engine::UI::EventSystem::AttachTo(*program->_render);
             // A watched match gets its cameras, pitch, dome and skins.
             Visuals::MatchStage::InstallForWindowedRun();
-        } else {
+        } else if (HeadlessRun::Wanted(commandLine)) {
             Engine::Log::Warning("No window could be opened; running without drawing");
+        } else {
+            // The game needs its window; without a display it would wait for
+            // a click that can never come.
+            error = "no display: the game needs a window (set DISPLAY, or run with --batchmode)";
+            return nullptr;
         }
     }
+    // Without a run flag tarn is the game: start-up in the auth scene.
+    if (!HeadlessRun::Wanted(commandLine)) RegisterGameScenes();
     // Sign-in links from the browser reach a windowed game.
     SetUpDeepLinks(commandLine);
     if (commandLine.screenshot && program->_render)

@@ -10,10 +10,10 @@ namespace TARN::Popups {
 
 struct GenericMessageData {
     std::string titleTextKey;
-    std::string bodyTextKey;                              // empty hides the body
+    std::string bodyTextKey;                                 // empty hides the body
     std::optional<std::vector<std::string>> bodyTextParams;  // format arguments of the body
-    std::string confirmButtonTextKey;                     // empty keeps the template's caption
-    std::function<void()> onConfirmButtonClicked;         // empty: the confirm button closes the popup
+    std::string confirmButtonTextKey;                        // empty keeps the template's caption
+    std::function<void()> onConfirmButtonClicked;            // empty: the confirm button closes the popup
     bool showCloseButton = false;
     bool showConfirmButton = true;
     bool preventClosing = false;  // only the popup's own buttons close it

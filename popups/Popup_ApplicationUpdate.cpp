@@ -4,9 +4,17 @@
 
 namespace TARN::Popups {
 
-void Popup_ApplicationUpdate::OnUpdateButtonClicked() {
-    if (OpenURL) OpenURL(storeUrl);
-    else Engine::Log::Warning("No way to open the store page " + storeUrl);
+void Popup_ApplicationUpdate::Awake() {
+    PopupBase::Awake();
+    if (UI::UIButton* button = updateButton.Get())
+        button->onClick.AddListener([this](UI::UIButton*) { GoToStore(); });
+}
+
+void Popup_ApplicationUpdate::GoToStore() {
+    if (OpenURL)
+        OpenURL(storeUrl);
+    else
+        Engine::Log::Warning("No way to open the store page " + storeUrl);
 }
 
 }  // namespace TARN::Popups

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/popups/PopUpsController.h"
 #include "data/environment/ConfigApp.h"
+#include "engine/kernel/GameObject.h"
 
 namespace TARN::Popups {
 
@@ -21,12 +21,26 @@ std::string AppEnvironment() {
     }
 }
 
+void SetVisible(Engine::Component* component, bool visible) {
+    if (component) component->GetGameObject()->SetActive(visible);
+}
+
 }  // namespace
+
+void Popup_GenericWebError::Awake() {
+    PopupBase::Awake();
+    if (UI::UIButton* retry = retryButton.Get())
+        _retryListener = retry->onClick.AddListener([this](UI::UIButton*) { OnRetryButtonClicked(); });
+}
+
+void Popup_GenericWebError::OnDestroy() {
+    if (UI::UIButton* retry = retryButton.Get()) retry->onClick.RemoveListener(_retryListener);
+    PopupBase::OnDestroy();
+}
 
 void Popup_GenericWebError::Setup(const API::Transport::TARNWebResult<>& webResult, Action cancelCallback,
                                   Action retryCallback) {
-    _cancelCallback = std::move(cancelCallback);
-    _retryCallback = std::move(retryCallback);
+    _callbacks.emplace_back(std::move(cancelCallback), std::move(retryCallback));
 
     const TransferResult kind = webResult.responseResult;
     const std::string location = "[" + webResult.requestMethod + "] " + webResult.url;
@@ -36,23 +50,30 @@ void Popup_GenericWebError::Setup(const API::Transport::TARNWebResult<>& webResu
 
     retryButtonActive = kind == TransferResult::ConnectionError;
     closeButtonActive = !retryButtonActive;
+    SetVisible(retryButton.Get(), retryButtonActive);
+    SetVisible(closeButton.Get(), closeButtonActive);
 
     const auto value = static_cast<int>(kind);
     if (value < 0 || value > static_cast<int>(TransferResult::DataProcessingError))
         throw std::out_of_range("result: " + std::to_string(value));
 
+    auto show = [this](const std::string& key, std::vector<std::string> parameters) {
+        contentTextKey = key;
+        contentTextParams = std::move(parameters);
+        if (UI::Components::TARNText* text = contentText.Get()) {
+            text->SetLocaleItemKey(contentTextKey);
+            text->SetParameters(contentTextParams);
+        }
+    };
     switch (kind) {
         case TransferResult::ConnectionError:
-            contentTextKey = connectionErrorKey;
-            contentTextParams = {detail};
+            show(connectionErrorKey, {detail});
             break;
         case TransferResult::ProtocolError:
-            contentTextKey = protocolErrorKey;
-            contentTextParams = {location, std::to_string(webResult.responseCode), detail};
+            show(protocolErrorKey, {location, std::to_string(webResult.responseCode), detail});
             break;
         case TransferResult::DataProcessingError:
-            contentTextKey = dataProcessingErrorKey;
-            contentTextParams = {detail};
+            show(dataProcessingErrorKey, {detail});
             break;
         case TransferResult::InProgress:
         case TransferResult::Success:
@@ -60,23 +81,27 @@ void Popup_GenericWebError::Setup(const API::Transport::TARNWebResult<>& webResu
     }
 }
 
-void Popup_GenericWebError::BeforeShow(const std::any&) { _isRetryActive = false; }
+void Popup_GenericWebError::BeforeShow(const std::any&) {
+    _isRetryActive = false;
+}
 
 void Popup_GenericWebError::OnRetryButtonClicked() {
     _isRetryActive = true;
-    // The action may start the request again at once; it runs before the
-    // popup goes, so a failure that comes back later opens a fresh popup.
-    if (Action retry = _retryCallback) retry();
+    // The actions may start their requests again at once; they run before
+    // the popup goes, so a failure that comes back later opens a fresh popup.
+    const auto callbacks = _callbacks;
+    for (const auto& [cancel, retry] : callbacks)
+        if (retry) retry();
     Hide(true);
 }
 
-void Popup_GenericWebError::OnCloseButtonClicked() {
-    if (UI::PopUpsController* controller = UI::PopUpsController::Get()) controller->CloseTop(true);
-}
-
 void Popup_GenericWebError::AfterHide() {
+    PopupBase::AfterHide();
     if (_isRetryActive) return;
-    if (Action cancel = _cancelCallback) cancel();
+    const auto callbacks = std::move(_callbacks);
+    _callbacks.clear();
+    for (const auto& [cancel, retry] : callbacks)
+        if (cancel) cancel();
 }
 
 }  // namespace TARN::Popups

@@ -6,12 +6,15 @@
 
 #include "app/DeepLinkManager.h"
 #include "app/analytics/AAnalyticsController.h"
+#include "app/analytics/AnalyticsInitializer.h"
 #include "app/auth/AuthSettings.h"
 #include "app/auth/DeviceId.h"
 #include "app/auth/SignInBrowser.h"
 #include "app/auth/TokenCache.h"
 #include "app/auth/screens/Screen_LoadingScreen.h"
 #include "app/auth/screens/Screen_MainScreen.h"
+#include "app/analytics/AppTrackingTransparencyManager.h"
+#include "app/scenes/ScenesController.h"
 #include "app/screens/ScreensController.h"
 #include "characters/reveal/RevealManager.h"
 #include "core/singletons/CoroutinesRunner.h"
@@ -92,14 +95,6 @@ void ShowWebError(const TARNWebResult<>& result, std::function<void()> cancel, s
     show(result, std::move(cancel), std::move(retry));
 }
 
-Engine::Routine LoadThenUnload(Engine::AsyncOperationPtr load, Engine::Scene* previous,
-                               std::function<void()> loaded) {
-    co_await Engine::WaitUntil{[op = load.get()] { return op->IsDone(); }};
-    for (Engine::Scene* scene : Engine::SceneManager::GetLoadedScenes())
-        if (scene == previous && !scene->IsPersistent()) Engine::SceneManager::UnloadSceneAsync(scene);
-    if (loaded) loaded();
-}
-
 // The previous player's state must not show through to the next one.
 void ClearPlayerState() {
     GlobalData::LocalUserProfile.reset();
@@ -138,11 +133,7 @@ AuthController::Seams& AuthController::seams() {
                 if (loaded) loaded();
                 return;
             }
-            Engine::Scene* previous = Engine::SceneManager::GetActiveScene();
-            auto load =
-                Engine::SceneManager::LoadSceneAsync(sceneIndex, Engine::LoadSceneMode::Additive, true);
-            if (!load) return;
-            Scripts::Misc::CoroutinesRunner::RunCoroutine(LoadThenUnload(load, previous, std::move(loaded)));
+            Scenes::ScenesController::LoadScene(sceneIndex, -1, true, std::move(loaded));
         };
         s.startReveal = [](const std::vector<std::shared_ptr<CharacterData>>& characters) {
             const auto found = Engine::FindObjectsOfType<DudAzezi::RevealManager>();
@@ -244,9 +235,9 @@ Engine::Routine AuthController::InitializeRoutine() {
         (*check)();
         co_await Engine::WaitUntil{[flag = validated.get()] { return *flag; }};
 
-        // This platform asks no tracking permission: start-up settles it as approved.
-        if (Analytics::AAnalyticsController* analytics = Analytics::AAnalyticsController::Instance())
-            analytics->Initialize(true,
+        // The initializer picks and starts the event back end and the design events.
+        if (Analytics::AnalyticsInitializer* analytics = Analytics::AnalyticsInitializer::Instance())
+            analytics->Initialize(Analytics::AppTrackingTransparencyManager::IsStatusApproved(),
                                   GlobalData::targetEnvironment ? GlobalData::targetEnvironment->key : "");
         co_await Engine::WaitForNextFrame{};
 
@@ -273,6 +264,7 @@ void AuthController::ShowAuthScreen() {
     }
     screens->Show<Screens::Screen_Auth>();
     authScreen = dynamic_cast<Screens::Screen_Auth*>(screens->Current());
+    Engine::Log::Info("Sign-in screen shown");
     Engine::Ref<AuthController> self(this);
     if (Screens::Screen_Auth* screen = authScreen.Get())
         screen->onWebViewClose = [self](const std::string& token) {
@@ -529,6 +521,9 @@ void AuthController::ShowLoadingScreen() {
         Engine::Log::Error("No screen navigator to show Screen_LoadingScreen");
         return;
     }
+    // A second call finds its loading screen running: no second screen,
+    // download or hand-over.
+    if (dynamic_cast<Screens::Screen_LoadingScreen*>(screens->Current())) return;
     screens->Show<Screens::Screen_LoadingScreen>();
     auto* loading = dynamic_cast<Screens::Screen_LoadingScreen*>(screens->Current());
     if (!loading) return;
@@ -545,6 +540,7 @@ void AuthController::ProceedToMainOrReveal() {
     Engine::Ref<AuthController> self(this);
     if (IsFirstTimeLaunch()) {
         SetFirstTimeLaunch(false);
+        Engine::Log::Info("Entering the reveal");
         seams().loadScene(SceneIndex::reveal, [self] {
             if (UI::ScreensController* screens = UI::ScreensController::instance())
                 if (UI::ScreenBase* current = screens->Current()) current->Hide();
@@ -556,6 +552,7 @@ void AuthController::ProceedToMainOrReveal() {
         });
         return;
     }
+    Engine::Log::Info("Entering the main menu");
     seams().loadScene(SceneIndex::mainMenu, [self] {
         if (UI::ScreensController* screens = UI::ScreensController::instance())
             screens->Show<Screens::Screen_MainScreen>();

@@ -12,9 +12,7 @@ namespace {
 constexpr const char* kKey = "device_id";
 }
 
-std::string DeviceUniqueIdentifier(Engine::PreferenceStore& preferences) {
-    std::string id = preferences.GetString(kKey);
-    if (!id.empty()) return id;
+std::string NewRandomUuid() {
     unsigned char b[16];
     std::size_t filled = 0;
     while (filled < sizeof(b)) {
@@ -27,7 +25,13 @@ std::string DeviceUniqueIdentifier(Engine::PreferenceStore& preferences) {
     std::snprintf(text, sizeof(text), "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x",
                   b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13],
                   b[14], b[15]);
-    id = text;
+    return text;
+}
+
+std::string DeviceUniqueIdentifier(Engine::PreferenceStore& preferences) {
+    std::string id = preferences.GetString(kKey);
+    if (!id.empty()) return id;
+    id = NewRandomUuid();
     preferences.SetString(kKey, id);
     preferences.Save();
     return id;

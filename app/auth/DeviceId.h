@@ -10,5 +10,7 @@ class PreferenceStore;
 namespace TARN::Auth {
 
 std::string DeviceUniqueIdentifier(Engine::PreferenceStore& preferences);
+// A new random (version 4) UUID in lower-case text.
+std::string NewRandomUuid();
 
 }  // namespace TARN::Auth

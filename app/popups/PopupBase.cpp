@@ -1,19 +1,36 @@
 #include "app/popups/PopupBase.h"
 
+#include "app/analytics/AAnalyticsController.h"
+#include "app/analytics/AnalyticOnClick.h"
+#include "app/analytics/AnalyticsController.h"
+#include "app/buttons/UIButton.h"
+#include "app/buttons/UISounds.h"
+#include "core/util/TypeName.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/TypeRegistry.h"
 
 namespace TARN::UI {
+
+std::string PopupBase::ClassName() const {
+    std::string name = Engine::TypeRegistry::NameOf(*this);
+    return name.empty() ? QEL::Core::Util::SimpleTypeName(typeid(*this)) : name;
+}
+
+void PopupBase::Awake() {
+    // A UIButton adds its toolkit button when it is enabled, which may come
+    // after this; the reporter needs it now.
+    for (UIButton* button : GetGameObject()->GetComponentsInChildren<UIButton>()) button->Initialize();
+    Analytics::AnalyticOnClick::AddToButtons(GetGameObject(), ClassName());
+}
 
 void PopupBase::Show(const std::any& payload) {
     _hidden = false;
     BeforeShow(payload);
     GetGameObject()->SetActive(true);
+    SendScreenEvent(true);
 }
 
 void PopupBase::Hide(bool playCloseSound) {
-    // The close sound belongs to the sound service, which is not part of
-    // this layer yet; the flag is accepted so callers keep their intent.
-    (void)playCloseSound;
     if (_hidden) return;
     _hidden = true;
     GetGameObject()->SetActive(false);
@@ -22,6 +39,16 @@ void PopupBase::Hide(bool playCloseSound) {
     for (const auto& listener : listeners)
         if (listener) listener(this);
     AfterHide();
+    if (playCloseSound) UISounds::PlayOnce(UISounds::windowCloseClip);
+    SendScreenEvent(false);
+}
+
+void PopupBase::SendScreenEvent(bool opened) {
+    const std::string name = ClassName();
+    using Types = Analytics::AnalyticsController::ScreenEventTypes;
+    Analytics::AnalyticsController::GuiScreenEvent(name, opened ? Types::Opened : Types::Closed);
+    if (Analytics::AAnalyticsController* backEnd = Analytics::AAnalyticsController::Instance())
+        backEnd->SendScreenEvent(name, opened ? "Opened" : "Closed");
 }
 
 }  // namespace TARN::UI

@@ -12,9 +12,17 @@
 #include <glm/vec3.hpp>
 
 #include "core/util/TypeName.h"
+#include "engine/base/Bounds.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Transform.h"
+
+namespace Engine {
+class MeshRenderer;
+namespace UI {
+class RectTransform;
+}
+}  // namespace Engine
 
 class EngineExtensions {
 public:
@@ -97,6 +105,24 @@ public:
     // name contains name (ordinal). Null for a blank name; a null parent logs
     // "Unable to search for child on null parent".
     static Engine::Transform* FindChildTransform(Engine::Transform* parent, std::string_view name);
+
+    // The world box around the world boxes of the renderers on the active
+    // objects under `object` (itself included). It starts as a zero-size box
+    // at the world origin, so it always holds the origin.
+    static Engine::Bounds GetBounds(const Engine::GameObject* object);
+    // Switches every renderer under the object, inactive ones included.
+    static void SetVisible(Engine::GameObject* object, bool visible);
+    static void SetVisible(const Engine::Component* component, bool visible);
+    // Local position (0, 0, -z), z being the z of the centre of the mesh's
+    // local bounds: the mesh then sits centred on its parent in depth.
+    static void CenterToParent(Engine::MeshRenderer* holder);
+
+    // One inset of a UI rectangle: left and bottom set the lower-left
+    // offset, right and top set the upper-right offset to minus the value.
+    static void SetLeft(Engine::UI::RectTransform* rect, float left);
+    static void SetRight(Engine::UI::RectTransform* rect, float right);
+    static void SetTop(Engine::UI::RectTransform* rect, float top);
+    static void SetBottom(Engine::UI::RectTransform* rect, float bottom);
 
 private:
     [[noreturn]] static void ThrowMissing(const std::string& typeName, const Engine::Component* owner);

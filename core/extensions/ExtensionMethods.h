@@ -17,10 +17,18 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Transform.h"
 
+namespace Engine::UI {
+class CanvasGroup;
+}
+
 namespace TARN::Util {
 
 class ExtensionMethods {
 public:
+    // Shows a canvas group (alpha 1, interactable, blocks input) or hides it
+    // (alpha minAlpha, not interactable, lets input through).
+    static void SetActive(Engine::UI::CanvasGroup* group, bool active, float minAlpha = 0.0f);
+
     // Unix time in whole seconds to a UTC time point.
     static std::chrono::sys_seconds FromUnixToUtcDateTime(std::int64_t seconds) {
         return std::chrono::sys_seconds(std::chrono::seconds(seconds));

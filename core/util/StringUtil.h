@@ -38,6 +38,10 @@ public:
     // (ordinal); an empty or absent prefix/suffix cuts nothing on its side.
     // ("Assets/Models/a.onnx", "Assets/", ".onnx") -> "Models/a".
     static std::string TrimString(std::string_view value, std::string_view prefix, std::string_view suffix);
+
+    // Puts the text on the system clipboard through SDL (which needs the
+    // window's video part); false, with a logged warning, when it cannot.
+    static bool CopyStringToClipboard(const std::string& text);
 };
 
 }  // namespace QEL::Core::Util

@@ -216,6 +216,7 @@ Engine::Routine CoreDownloader::DownloadFile(TARNAssetManifestEntry entry, std::
 
     // The run goes on with the next file; the saved manifest still lists this
     // one, so the next run finds its file missing or wrong and tries again.
+    ++_failedFiles;
     if (auto& showWebError = GlobalDataHooks::Get().showWebError) {
         showWebError(last, [] { Engine::Application::Quit(0); }, retryCallback);
     }

@@ -54,6 +54,10 @@ public:
     // error popup when a file finally fails.
     Engine::Routine BeginDownload(RetryCallback retryCallback = {}, TargetIDs targetIDs = std::nullopt);
 
+    // Files of this run that still failed after their attempts; a caller
+    // that cannot go on without them stops instead of using what is missing.
+    int FailedFileCount() const { return _failedFiles; }
+
     // The manifests of this run (empty at construction).
     const TARNAssetManifest& LocalManifest() const { return s_localManifest; }
     const TARNAssetManifest& RemoteManifest() const { return s_remoteManifest; }
@@ -90,6 +94,7 @@ private:
     std::string LocalManifestPath() const;
 
     std::set<std::string> _refusedIds;  // remote ids refused in this run
+    int _failedFiles = 0;
 };
 
 }  // namespace TARN::LiveContent

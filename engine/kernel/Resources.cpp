@@ -174,6 +174,41 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
     return dynamic_cast<GameObject*>(Load(path));
 }
 
+namespace {
+
+// Resource paths of every JSON file under the folder, sorted and unique.
+std::vector<std::string> PathsUnder(const std::string& folder);
+
+}  // namespace
+
+std::vector<GameObject*> Resources::LoadAllTemplates(std::string_view rawFolder) {
+    std::vector<GameObject*> out;
+    for (const auto& p : PathsUnder(Normalize(rawFolder))) {
+        auto text = ReadText(p);
+        if (!text) continue;
+        Json j = Json::parse(*text, nullptr, false);
+        if (j.is_discarded() || !j.is_object() || LooksLikeAsset(j)) continue;
+        if (GameObject* t = LoadTemplate(p)) out.push_back(t);
+    }
+    return out;
+}
+
+namespace {
+
+std::vector<std::string> PathsUnder(const std::string& folder) {
+    std::vector<std::string> paths;
+    const auto root = PackagedContentRoot();
+    CollectJsonFiles(root, folder.empty() ? root : root / folder, paths);
+    for (auto& provider : g_providers)
+        for (auto& p : provider->ListPaths())
+            if (folder.empty() || p.rfind(folder + "/", 0) == 0) paths.push_back(p);
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+}
+
+}  // namespace
+
 std::vector<Object*> Resources::LoadAllObjects(std::string_view rawFolder) {
     std::string folder = Normalize(rawFolder);
     std::vector<std::string> paths;

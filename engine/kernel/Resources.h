@@ -71,6 +71,9 @@ public:
         return out;
     }
     static std::vector<Object*> LoadAllObjects(std::string_view folder);
+    // Every template found under `folder` in the packaged folder and the
+    // providers (the navigators map their screen and popup classes with it).
+    static std::vector<GameObject*> LoadAllTemplates(std::string_view folder);
 
     // Reads a template or asset from JSON without caching it under a path.
     // Throws UnknownTypeError / FieldError / json parse errors.

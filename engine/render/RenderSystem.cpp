@@ -205,8 +205,23 @@ void RenderSystem::DrawFrame() {
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    const auto passes = _overlayPasses;
+    for (const auto& [id, pass] : passes) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, _window->GetWidth(), _window->GetHeight());
+        pass();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     _debug.Clear();
+}
+
+std::uint64_t RenderSystem::AddOverlayPass(std::function<void()> pass) {
+    _overlayPasses.emplace_back(++_nextOverlayPass, std::move(pass));
+    return _nextOverlayPass;
+}
+
+void RenderSystem::RemoveOverlayPass(std::uint64_t id) {
+    std::erase_if(_overlayPasses, [id](const auto& p) { return p.first == id; });
 }
 
 void RenderSystem::DrawCamera(Camera& camera, bool toWindow) {

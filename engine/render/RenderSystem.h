@@ -60,7 +60,14 @@ public:
     void SetEventHandler(std::function<void(const SDL_Event&)> handler) {
         _eventHandler = std::move(handler);
     }
+    // The handler set now, so another reader can be chained after it.
+    const std::function<void(const SDL_Event&)>& GetEventHandler() const { return _eventHandler; }
     void OnFrameStart() override;
+
+    // Passes drawn over the window after every camera, before the swap (the
+    // UI canvases); in the order added. Returns an id for removal.
+    std::uint64_t AddOverlayPass(std::function<void()> pass);
+    void RemoveOverlayPass(std::uint64_t id);
 
     void OnRender() override;
     // The pieces of OnRender: drawing every camera, then the queued
@@ -88,6 +95,8 @@ private:
     Application* _application = nullptr;  // the one we registered with
     std::function<void(DebugLineBatch&)> _debugSource;
     std::function<void(const SDL_Event&)> _eventHandler;
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> _overlayPasses;
+    std::uint64_t _nextOverlayPass = 0;
     DebugLineBatch _debug;
     std::shared_ptr<Texture2D> _white;  // unset samplers
     std::shared_ptr<Texture2D> _clear;  // unset samplers a shader wants transparent

@@ -13,8 +13,9 @@ struct PopupB : TARN::UI::PopupBase {};
 ::testing::AssertionResult DimmerUnderTop(TARN::UI::PopUpsController& controller) {
     auto* dimmer = controller.BackgroundImage();
     auto* top = controller.Top();
-    if (!top) return dimmer->ActiveSelf() ? ::testing::AssertionFailure() << "dimmer shown over nothing"
-                                          : ::testing::AssertionSuccess();
+    if (!top)
+        return dimmer->ActiveSelf() ? ::testing::AssertionFailure() << "dimmer shown over nothing"
+                                    : ::testing::AssertionSuccess();
     if (!dimmer->ActiveSelf()) return ::testing::AssertionFailure() << "dimmer hidden";
     const auto d = dimmer->GetTransform()->GetSiblingIndex(), t = top->GetTransform()->GetSiblingIndex();
     if (d + 1 != t) return ::testing::AssertionFailure() << "dimmer at " << d << ", top at " << t;
@@ -72,4 +73,94 @@ TEST_F(PopupFixture, PreventClosingHoldsAgainstCloseTopButNotHideAll) {
     EXPECT_TRUE(b->IsHidden());
     EXPECT_TRUE(popups->Stack().empty());
     EXPECT_FALSE(popups->BackgroundImage()->ActiveSelf());
+}
+
+// ---------------------------------------------------------------------------
+
+#include "app/buttons/UISounds.h"
+#include "app/popups/BtnCloseTopPopup.h"
+#include "app/screens/Screen_Splash.h"
+#include "app/screens/ScreensController.h"
+#include "app/sound/SoundManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+// How often the clip was played since the run began.
+int Played(const char* clip) {
+    int n = 0;
+    for (const auto& shot : TARN::Audio::SoundManager::Instance()->RecentOneShots()) n += shot.clip == clip;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(PopupFixture, TheDimmerTakesTheColourOfTheCurrentScreensBackground) {
+    const Engine::Color defaultColour{0, 0, 0, 0.6f}, splashColour{0.02f, 0.1f, 0.05f, 0.7f};
+    popups->Show<PopupA>();
+    auto* dimmer = popups->BackgroundImage()->GetComponent<Engine::UI::Image>();
+    EXPECT_EQ(dimmer->GetColor(), defaultColour) << "no current screen";
+    popups->HideAll();
+
+    Engine::GameObject* canvas = Engine::GameObject::Create("MainCanvas");
+    canvas->AddComponent<Engine::UI::RectTransform>();
+    canvas->AddComponent<Engine::UI::Canvas>();
+    auto* screens = Engine::GameObject::Create("Screens", canvas->GetTransform())
+                        ->AddComponent<TARN::UI::ScreensController>();
+    screens->Show<TARN::UI::Screen_Splash>();
+    ASSERT_NE(screens->Current(), nullptr);
+    ASSERT_NE(screens->Current()->BackgroundSprite(), nullptr) << "the splash template names its background";
+    popups->Show<PopupA>();
+    popups->Show<PopupB>();
+    EXPECT_EQ(dimmer->GetColor(), splashColour);
+    EXPECT_TRUE(DimmerUnderTop(*popups));
+}
+
+TEST_F(PopupFixture, APopupIsOffTheStackBeforeItsCloseCallbackAndAnnouncedOnce) {
+    std::vector<TARN::UI::PopupBase*> seenInCallback;
+    std::vector<TARN::UI::PopupBase*> hidden;
+    TARN::UI::PopUpsController::HidePopup.push_back([&](TARN::UI::PopupBase* p) { hidden.push_back(p); });
+    auto* a = popups->Show<PopupA>();
+    auto* b = popups->Show<PopupB>({}, [&] { seenInCallback = popups->Stack(); });
+    b->Hide(false);
+    popups->HideAll();
+    TARN::UI::PopUpsController::HidePopup.clear();
+    EXPECT_EQ(seenInCallback, (std::vector<TARN::UI::PopupBase*>{a}));
+    EXPECT_EQ(hidden, (std::vector<TARN::UI::PopupBase*>{b, a}));
+}
+
+TEST_F(PopupFixture, OnlyTheCloseButtonPlaysTheCloseClip) {
+    const int before = Played(TARN::UI::UISounds::windowCloseClip);
+    const int shownBefore = Played(TARN::UI::UISounds::lowPriorityClip);
+    popups->Show<PopupA>();
+    popups->Show<PopupB>();
+    popups->HideAll();
+    popups->Show<PopupA>();
+    popups->OnBackgroundImagePointerDown();
+    EXPECT_EQ(Played(TARN::UI::UISounds::windowCloseClip), before);
+    EXPECT_EQ(Played(TARN::UI::UISounds::lowPriorityClip), shownBefore + 3) << "every popup shown";
+
+    auto* popup = popups->Show<PopupA>();
+    Engine::GameObject* close = Engine::GameObject::Create("Button_Close", popup->GetTransform());
+    auto* button = close->AddComponent<Engine::UI::Button>();
+    close->AddComponent<TARN::UI::BtnCloseTopPopup>();
+    button->onClick.Invoke();
+    EXPECT_EQ(popups->Top(), nullptr);
+    EXPECT_EQ(Played(TARN::UI::UISounds::windowCloseClip), before + 1);
+}
+
+TEST_F(PopupFixture, ShowWithNameMakesANewPopupAndRefusesUnknownNames) {
+    TestSupport::LogCapture log;
+    auto* first = popups->ShowWithName("Popup_GenericMessage");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->ClassName(), "Popup_GenericMessage");
+    auto* second = popups->ShowWithName("Popup_GenericMessage");
+    EXPECT_NE(second, first) << "no duplicate check by name";
+    EXPECT_EQ(popups->Stack().size(), 2u);
+
+    EXPECT_EQ(popups->ShowWithName("Popup-GenericMessage"), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "Popup-GenericMessage"), 1u);
+    EXPECT_EQ(popups->Stack().size(), 2u);
 }

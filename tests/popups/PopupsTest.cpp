@@ -18,7 +18,8 @@ using TARN::Popups::Popup_GenericWebError;
 namespace {
 
 TARNWebResult<> Failed(TransferResult kind, std::int64_t code, std::string body = {}) {
-    return TARNWebResult<>("http://127.0.0.1:9/profile/s1", kind, code, "GET", std::move(body), "server said no");
+    return TARNWebResult<>("http://127.0.0.1:9/profile/s1", kind, code, "GET", std::move(body),
+                           "server said no");
 }
 
 // Loads AppSettings.json naming `environment` into the settings registry.
@@ -26,10 +27,12 @@ void LoadAppEnvironment(const std::string& environment) {
     TestSupport::TempFolder content;
     std::filesystem::create_directories(content / "Configs");
     std::ofstream(content / "Configs" / "AppSettings.json")
-        << R"({"className": "QEL.AI.Training.Config.ConfigApp", "apiEnvironment": ")" << environment << R"("})";
+        << R"({"className": "QEL.AI.Training.Config.ConfigApp", "apiEnvironment": ")" << environment
+        << R"("})";
     const std::string previous = std::getenv("TARN_CONTENT_DIR") ? std::getenv("TARN_CONTENT_DIR") : "";
     setenv("TARN_CONTENT_DIR", content.Path().c_str(), 1);
-    QEL::AI::Training::Config::Configs::LoadFromFile<QEL::AI::Training::Config::ConfigApp>("AppSettings.json");
+    QEL::AI::Training::Config::Configs::LoadFromFile<QEL::AI::Training::Config::ConfigApp>(
+        "AppSettings.json");
     setenv("TARN_CONTENT_DIR", previous.c_str(), 1);
 }
 
@@ -44,10 +47,20 @@ TEST_F(PopupFixture, WebErrorTextAndButtonsByKind) {
         std::vector<std::string> params;
     };
     const Case cases[] = {
-        {TransferResult::ConnectionError, 0, true, &Popup_GenericWebError::connectionErrorKey, {"server said no"}},
-        {TransferResult::ProtocolError, 404, false, &Popup_GenericWebError::protocolErrorKey,
+        {TransferResult::ConnectionError,
+         0,
+         true,
+         &Popup_GenericWebError::connectionErrorKey,
+         {"server said no"}},
+        {TransferResult::ProtocolError,
+         404,
+         false,
+         &Popup_GenericWebError::protocolErrorKey,
          {"[GET] http://127.0.0.1:9/profile/s1", "404", "server said no"}},
-        {TransferResult::DataProcessingError, 200, false, &Popup_GenericWebError::dataProcessingErrorKey,
+        {TransferResult::DataProcessingError,
+         200,
+         false,
+         &Popup_GenericWebError::dataProcessingErrorKey,
          {"server said no"}},
         {TransferResult::Success, 200, false, nullptr, {}},
     };
@@ -88,7 +101,8 @@ TEST_F(PopupFixture, WebErrorShowsTheMaskedBodyOnlyInDev) {
 TEST_F(PopupFixture, WebErrorRetryAndCancelAreExclusive) {
     int cancels = 0, retries = 0;
     auto* popup = popups->Show<Popup_GenericWebError>();
-    popup->Setup(Failed(TransferResult::ConnectionError, 0), [&] { ++cancels; }, [&] { ++retries; });
+    popup->Setup(
+        Failed(TransferResult::ConnectionError, 0), [&] { ++cancels; }, [&] { ++retries; });
     popup->OnRetryButtonClicked();
     EXPECT_EQ(retries, 1);
     EXPECT_EQ(cancels, 0);
@@ -101,7 +115,8 @@ TEST_F(PopupFixture, WebErrorRetryAndCancelAreExclusive) {
     EXPECT_EQ(cancels, 0);
 
     popup = popups->Show<Popup_GenericWebError>();
-    popup->Setup(Failed(TransferResult::ProtocolError, 500), [&] { ++cancels; }, [&] { ++retries; });
+    popup->Setup(
+        Failed(TransferResult::ProtocolError, 500), [&] { ++cancels; }, [&] { ++retries; });
     popups->OnBackgroundImagePointerDown();
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(retries, 1);
@@ -135,4 +150,44 @@ TEST_F(PopupFixture, MessagePopupReadsItsPayload) {
 
     auto* other = popups->Show<Popup_GenericMessage>(42);
     EXPECT_EQ(other->bodyTextKey, "Popups/Message/Body") << "anything else leaves the template";
+}
+
+TEST_F(PopupFixture, EveryCallerOfTheSharedWebErrorKeepsItsOwnActions) {
+    std::string log;
+    auto* popup = popups->Show<Popup_GenericWebError>();
+    popup->Setup(
+        Failed(TransferResult::ConnectionError, 0), [&] { log += "cancel1 "; }, [&] { log += "retry1 "; });
+    auto* again = popups->Show<Popup_GenericWebError>();
+    ASSERT_EQ(again, popup) << "a failure while one is on top reuses it";
+    again->Setup(
+        Failed(TransferResult::ConnectionError, 0), [&] { log += "cancel2 "; }, [&] { log += "retry2 "; });
+    popup->OnRetryButtonClicked();
+    EXPECT_EQ(log, "retry1 retry2 ");
+
+    log.clear();
+    popup = popups->Show<Popup_GenericWebError>();
+    popup->Setup(Failed(TransferResult::ConnectionError, 0), [&] { log += "cancel1 "; }, {});
+    popups->Show<Popup_GenericWebError>()->Setup(
+        Failed(TransferResult::ProtocolError, 503), [&] { log += "cancel2 "; }, [&] { log += "retry2 "; });
+    EXPECT_FALSE(popup->retryButtonActive) << "the latest failure decides the buttons";
+    EXPECT_EQ(popup->contentTextParams.at(1), "503");
+    popups->OnBackgroundImagePointerDown();
+    EXPECT_EQ(log, "cancel1 cancel2 ");
+}
+
+TEST_F(PopupFixture, TextsFromTheServerAreShownAsTyped) {
+    auto* message = popups->Show<Popup_GenericMessage>(std::string("Team <b>Reds</b> not found"));
+    ASSERT_NE(message->BodyPlainText(), nullptr) << "made from its template";
+    Engine::UI::Text* body = message->BodyPlainText()->GetTextRenderer();
+    EXPECT_FALSE(body->GetRichText());
+    EXPECT_EQ(body->GetText(), "Team <b>Reds</b> not found");
+    EXPECT_FALSE(message->BodyText()->GetGameObject()->ActiveSelf());
+
+    auto* error = popups->Show<Popup_GenericWebError>();
+    error->Setup(Failed(TransferResult::DataProcessingError, 200, {}), {}, {});
+    ASSERT_NE(error->ContentText(), nullptr);
+    EXPECT_FALSE(error->ContentText()->GetTextRenderer()->GetRichText());
+    EXPECT_EQ(error->ContentText()->GetParameters(), std::vector<std::string>{"server said no"});
+    EXPECT_TRUE(error->CloseButton()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(error->RetryButton()->GetGameObject()->ActiveSelf());
 }

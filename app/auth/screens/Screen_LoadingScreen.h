@@ -1,23 +1,87 @@
 #pragma once
-// The loading screen as the sign-in flow sees it: it announces the end of
-// its work on onLoadingCompleted. This stand-in has nothing to download and
-// announces it on its first frame; the screens build the real one.
+// The loading screen after a validated sign-in: brings the three start-up
+// asset bundles up to date with a progress bar ("37%..."), then announces
+// onLoadingCompleted, on which the sign-in flow leaves for the menus or the
+// reveal.
+//
+// One run at a time: showing it again or a retry while a run goes on starts
+// nothing new, and completion is announced once. A run in which a bundle
+// still failed after the downloader's own attempts announces nothing: the
+// downloader's error popup offers Load as its retry (and its cancel quits),
+// so the next scene is never loaded without its bundles.
+//
+// The bar follows the bundle download alone (the start-up run downloads no
+// skill models; the match loading screen does). The run lives on the
+// persistent routine host, the bar's animation on the screen.
+#include <any>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "app/screens/ScreenBase.h"
+#include "engine/base/Object.h"
+#include "engine/kernel/Routine.h"
+#include "engine/ui/RectTransform.h"
+#include "localization/TARNLocalizationKeySelector.h"
+#include "localization/components/TARNDynamicText.h"
 
 namespace TARN::Screens {
 
 class Screen_LoadingScreen : public UI::ScreenBase {
 public:
+    static constexpr double ANIMATION_DURATION = 0.5;  // seconds the bar takes to a new target
+    static inline const std::vector<std::string> START_UP_BUNDLES{"tarn_general", "tarn_uirig_prefab",
+                                                                   "tarn_rig_prefab"};
+
     std::vector<std::function<void()>> onLoadingCompleted;
 
-    void Start() override {
-        const auto listeners = onLoadingCompleted;
-        for (const auto& listener : listeners)
-            if (listener) listener();
+    // Starts a download run unless one is running or loading has completed.
+    void Load();
+    bool RunInProgress() const { return _running; }
+    bool Failed() const { return _failed; }
+    int RunsStarted() const { return _runsStarted; }
+
+    // The bar and the text for a progress value (clamped for the bar only).
+    void SetProgress(float progress);
+    float Progress() const { return _progress; }
+    std::string ProgressText() const;
+
+    Screen_LoadingScreen() { registerInQueue = false; }
+
+    static void DescribeFields(auto& t) {
+        UI::ScreenBase::DescribeFields(t);
+        t.Field("_fillLoading", &Screen_LoadingScreen::_fillLoading)
+            .Field("_progressText", &Screen_LoadingScreen::_progressText)
+            .Field("validatingFilesKey", &Screen_LoadingScreen::validatingFilesKey)
+            .Field("downloadFailedKey", &Screen_LoadingScreen::downloadFailedKey);
     }
+
+protected:
+    void BeforeShow(const std::any& payload) override;
+
+private:
+    static Engine::Routine DownloadAssetsRoutine(Engine::Ref<Screen_LoadingScreen> screen);
+    void OnBundleDownloadProgress(float ratio);
+    void UpdateProgress();
+    Engine::Routine AnimateProgress(float target);
+    void SetText(const std::string& text);
+    void Complete();
+
+    Engine::Ref<Engine::UI::RectTransform> _fillLoading;                  // designer-set
+    Engine::Ref<UI::Components::TARNDynamicText> _progressText;           // designer-set
+    Localization::TARNLocalizationKeySelector validatingFilesKey{Localization::TARNLocalizationKeySelector::KeyType::LABEL};
+    Localization::TARNLocalizationKeySelector downloadFailedKey{Localization::TARNLocalizationKeySelector::KeyType::LABEL};
+
+    glm::vec2 _fillStart{0.0f}, _fillEnd{0.0f};
+    float _bundleProgress = 0.0f;
+    float _progress = 0.0f;
+    Engine::RoutineHandle _animation;
+    bool _running = false;
+    bool _completed = false;
+    bool _failed = false;
+    int _runsStarted = 0;
 };
 
 }  // namespace TARN::Screens

@@ -19,7 +19,9 @@
 #include "app/auth/screens/Screen_MainScreen.h"
 #include "app/popups/PopUpsController.h"
 #include "app/screens/ScreensController.h"
+#include "core/config/Configs.h"
 #include "data/backend/api/APIManager.h"
+#include "data/environment/ConfigApp.h"
 #include "data/backend/api/dummy/TARNGameAPIDummy.h"
 #include "data/global/GlobalData.h"
 #include "data/global/GlobalDataHooks.h"
@@ -29,6 +31,10 @@
 #include "engine/kernel/Application.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/SceneManager.h"
+#include "engine/ui/TextRegistration.h"
+#include "engine/ui/UIComponents.h"
+#include "engine/ui/interaction/UIControlTypes.h"
+#include "localization/LocalizationTypes.h"
 #include "popups/GlobalDataPopupHooks.h"
 #include "popups/Popup_GenericMessage.h"
 #include "popups/Popup_GenericWebError.h"
@@ -45,6 +51,11 @@ protected:
 
     void SetUp() override {
         TestSupport::UsePackagedContent();
+        // The screens come from their templates, as in the game.
+        Engine::UI::RegisterUIComponentTypes();
+        Engine::UI::RegisterTextComponentTypes();
+        Engine::UI::RegisterUIControlTypes();
+        TARN::Localization::RegisterLocalizationTypes();
         Engine::Log::SetConsoleLevel(std::getenv("TARN_TEST_LOG") ? Engine::LogType::Info
                                                                   : Engine::LogType::Exception);
         GlobalData::ResetClassState();
@@ -62,6 +73,10 @@ protected:
         app = std::make_unique<Engine::Application>(settings);
         app->Startup();
         Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Auth"));
+        // Start-up has loaded the app settings before any sign-in (the loading
+        // screen's downloads read them).
+        QEL::AI::Training::Config::Configs::LoadFromFile<QEL::AI::Training::Config::ConfigApp>(
+            QEL::AI::Training::Config::ConfigApp::FILE_NAME);
         popups = Engine::GameObject::Create("PopUpsController")->AddComponent<TARN::UI::PopUpsController>();
         screens =
             Engine::GameObject::Create("ScreensController")->AddComponent<TARN::UI::ScreensController>();

@@ -93,9 +93,13 @@ TEST_F(AuthFixture, OnlineChainAsksInOrderWithTheBearerToken) {
     EXPECT_EQ(progress, kFullProgress);
     EXPECT_EQ(completions, std::vector<bool>{true});
     const auto requests = backend.Server().Requests();
-    EXPECT_EQ(Paths(requests),
-              (std::vector<std::string>{"GET /seasons", "GET /profile/global", "GET /profile/global",
-                                        "GET /skills", "GET /characters/inventory", "GET /battlepass"}));
+    auto paths = Paths(requests);
+    // The chain first; then the loading screen asks for the bundle list.
+    ASSERT_GE(paths.size(), 7u);
+    for (std::size_t i = 6; i < paths.size(); ++i) EXPECT_EQ(paths[i], "GET /config/asset-bundles/prod/android");
+    paths.resize(6);
+    EXPECT_EQ(paths, (std::vector<std::string>{"GET /seasons", "GET /profile/global", "GET /profile/global",
+                                               "GET /skills", "GET /characters/inventory", "GET /battlepass"}));
     for (const auto& request : requests)
         EXPECT_EQ(request.Header("Authorization"), "Bearer tok.en+1") << request.path;
     EXPECT_TRUE(CurrentScreen<TARN::Screens::Screen_LoadingScreen>() || !scenesLoaded.empty());

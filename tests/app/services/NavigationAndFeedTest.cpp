@@ -10,6 +10,8 @@
 
 #include "app/notifications/NotificationController.h"
 #include "app/screens/ScreensController.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/app/services/AppServiceFixture.h"
 
 namespace {
@@ -30,7 +32,11 @@ class ResultsScreen : public ScreenBase {};
 using NavigationAndFeedTest = AppServiceFixture;
 
 TEST_F(NavigationAndFeedTest, ShowingTheCurrentScreenAgainDoesNothing) {
-    auto* screens = Engine::GameObject::Create("Screens")->AddComponent<ScreensController>();
+    // Screens show only under a canvas.
+    Engine::GameObject* host = Engine::GameObject::Create("Screens");
+    host->AddComponent<Engine::UI::RectTransform>();
+    host->AddComponent<Engine::UI::Canvas>();
+    auto* screens = host->AddComponent<ScreensController>();
     EXPECT_EQ(ScreensController::instance(), screens);
     int shown = 0;
     ScreensController::onScreenShow.push_back([&](ScreenBase*) { ++shown; });

@@ -259,23 +259,11 @@ std::vector<AnswerCase> AnswerCases() {
                  EXPECT_FALSE(r.claimedAt);
              }));
          }},
-        {"ListAssetBundles",
+        {"ListAssetBundles",  // the packaged bundles are the offline game's: nothing to download
          [](auto& api, Delivery& d) {
-             api.ListAssetBundles(
-                 "tag", "linux", Capture<DownloadableContentList>(d, [](const DownloadableContentList& r) {
-                     std::vector<std::string> ids;
-                     for (const auto& b : r) {
-                         ids.push_back(b->id);
-                         EXPECT_TRUE(IsLowerHexSha256(b->checksum)) << b->checksum;
-                         EXPECT_EQ(b->path.rfind("https://", 0), 0u) << b->path;
-                         EXPECT_GT(b->size, 0);
-                         EXPECT_TRUE(LiveContent::IsSafeContentId(b->id));
-                     }
-                     EXPECT_EQ(ids, (std::vector<std::string>{
-                                        "tarn_general", "tarn_rig_prefab", "tarn_uirig_prefab",
-                                        "arenaskin_01", "arenaskin_02", "arenaskin_03", "arenaskin_04",
-                                        "arenaskin_05", "arenaskin_06", "arenaskin_07", "arenaskin_08"}));
-                 }));
+             api.ListAssetBundles("tag", "linux",
+                                  Capture<DownloadableContentList>(
+                                      d, [](const DownloadableContentList& r) { EXPECT_TRUE(r.empty()); }));
          }},
         {"GetNews",
          [](auto& api, Delivery& d) {

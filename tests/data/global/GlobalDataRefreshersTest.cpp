@@ -259,7 +259,7 @@ TEST_F(GlobalDataFixture, FailuresInARowShareOnePopupAndTheLastSetupWins) {
     ASSERT_EQ(popups->Stack().size(), 1u);
     EXPECT_EQ(WebError()->contentTextParams.at(1), "503");
     popups->CloseTop(true);
-    EXPECT_EQ(skillCancels, 0);
+    EXPECT_EQ(skillCancels, 1) << "the first caller keeps its own cancel";
     EXPECT_EQ(profileCancels, 1);
 }
 

@@ -334,19 +334,6 @@ std::string DummyResponses::LastRewardClaimed() {
     return R"({"day":1})";
 }
 
-std::string DummyResponses::AssetBundles() {
-    Json list = Json::array();
-    std::int32_t size = 262144;
-    for (const auto& id : AssetBundleIds()) {
-        list.push_back({{"checksum", PlaceholderChecksum(id)},
-                        {"id", id},
-                        {"path", std::string(kContentHost) + "/bundles/" + id + ".assetBundle"},
-                        {"size", size}});
-        size += 4096;
-    }
-    return Compact(list);
-}
-
 std::string DummyResponses::News() {
     return R"({"news": [{
   "id": "offline_news_01",

@@ -37,7 +37,6 @@ public:
     static std::string UpdateInventoryItem();
     static std::string DailyCoins();         // DailyCoinsResult
     static std::string LastRewardClaimed();  // DailyCoinsStatusResult
-    static std::string AssetBundles();       // array of DownloadableContentResult
     static std::string News();               // NewsResult
     static std::string UserProfile();        // UserProfileResult: five characters, a team of four
     static std::string Skills();             // array of SkillResult

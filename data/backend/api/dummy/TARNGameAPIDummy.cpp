@@ -170,8 +170,9 @@ void TARNGameAPIDummy::GetLastRewardClaimed(APICallback<DailyCoinsStatusResult> 
 
 void TARNGameAPIDummy::ListAssetBundles(const std::string&, const std::string&,
                                         APICallback<DownloadableContentList> callback) {
-    DummyAPIHelper::RunDelayResult<DownloadableContentList>("", DummyResponses::AssetBundles(),
-                                                            std::move(callback));
+    // The offline game plays on the packaged bundles: it publishes no
+    // downloads, so a loading screen never reaches for a host that is not there.
+    DummyAPIHelper::RunDelayResult<DownloadableContentList>("", "[]", std::move(callback));
 }
 
 void TARNGameAPIDummy::GetNews(NewsLanguage, APICallback<NewsResult> callback) {
