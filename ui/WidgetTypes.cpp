@@ -1,0 +1,51 @@
+#include "ui/WidgetTypes.h"
+
+#include "data/global/ArenaData.h"
+#include "data/seasons/SeasonSkinConfig.h"
+#include "engine/kernel/TypeRegistry.h"
+#include "ui/data/ModelData.h"
+#include "ui/data/RankingImages.h"
+#include "ui/data/SpriteMap.h"
+#include "ui/data/TierVisualData.h"
+#include "ui/effects/TARNVersionText.h"
+#include "ui/lists/UICollection.h"
+#include "ui/spotlight/UIHighlighter.h"
+#include "ui/widgets/BadgeSelector.h"
+#include "ui/widgets/LoadingProgressBar.h"
+#include "ui/widgets/MenuSelector.h"
+#include "ui/widgets/PaginationBar.h"
+#include "ui/widgets/ScreenHeader.h"
+#include "ui/widgets/TARNScrollSnap.h"
+
+namespace TARN::UI {
+
+namespace {
+template <typename T>
+void Add(const char* name) {
+    if (!Engine::TypeRegistry::Find(name)) Engine::TypeRegistry::Register<T>(name);
+}
+}  // namespace
+
+void RegisterWidgetTypes() {
+    Add<SpriteMap>("SpriteMap");
+    Add<TierVisualData>("TierVisualData");
+    Add<RankingImages>("RankingImages");
+    Add<ModelData>("ModelData");
+    Add<ExternalLink>("ExternalLink");
+    Add<SuperPowerConfig>("SuperPowerConfig");
+    Add<ArenaData>("ArenaData");
+    SeasonSkinConfig::RegisterType();
+    Add<PaginationBar>("PaginationBar");
+    Add<MenuSelector>("MenuSelector");
+    Add<TARNScrollSnap>("TARNScrollSnap");
+    Add<LoadingProgressBar>("LoadingProgressBar");
+    Add<BadgeSelector>("BadgeSelector");
+    Add<ScreenHeader>("ScreenHeader");
+    Add<UICollection>("UICollection");
+    Add<InverseMask>("InverseMask");
+    Add<InverseMaskRaycastFilter>("InverseMaskRaycastFilter");
+    Add<UIHighlighter>("UIHighlighter");
+    Add<TARNVersionText>("TARNVersionText");
+}
+
+}  // namespace TARN::UI
