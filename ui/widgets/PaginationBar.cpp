@@ -67,6 +67,9 @@ void PaginationBar::ApplyPageSettings(bool force) {
         container->GetGameObject()->SetActive(useBullets && _pageCount <= 10);
         Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(container);
     }
+    // The current page's bullet keeps its look after a re-count, even
+    // when no event follows (the same page, not forced).
+    if (IsValidPageIndex(_currentPageIndex)) SetPageIndexWithoutNotify(_currentPageIndex);
     SetPageIndex(_currentPageIndex, force);
 }
 
