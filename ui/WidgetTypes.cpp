@@ -16,6 +16,7 @@
 #include "ui/widgets/PaginationBar.h"
 #include "ui/widgets/ScreenHeader.h"
 #include "ui/widgets/TARNScrollSnap.h"
+#include "ui/widgets/TextOptionSelector.h"
 
 namespace TARN::UI {
 
@@ -46,6 +47,8 @@ void RegisterWidgetTypes() {
     Add<InverseMaskRaycastFilter>("InverseMaskRaycastFilter");
     Add<UIHighlighter>("UIHighlighter");
     Add<TARNVersionText>("TARNVersionText");
+    Add<TextOptionSelector>("TextOptionSelector");
+    Add<TextSelectionOption>("TextSelectionOption");
 }
 
 }  // namespace TARN::UI
