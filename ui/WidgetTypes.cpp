@@ -7,6 +7,8 @@
 #include "ui/data/RankingImages.h"
 #include "ui/data/SpriteMap.h"
 #include "ui/data/TierVisualData.h"
+#include "ui/effects/ButtonEffects.h"
+#include "ui/effects/StartupMotion.h"
 #include "ui/effects/TARNVersionText.h"
 #include "ui/lists/UICollection.h"
 #include "ui/spotlight/UIHighlighter.h"
@@ -48,6 +50,18 @@ void RegisterWidgetTypes() {
     Add<UIHighlighter>("UIHighlighter");
     Add<TARNVersionText>("TARNVersionText");
     Add<TextOptionSelector>("TextOptionSelector");
+    Add<MoveOnStartup>("MoveOnStartup");
+    Add<ScaleOnStartup>("ScaleOnStartup");
+    Add<InAndOutObject>("InAndOutObject");
+    Add<MonoEvents>("MonoEvents");
+    Add<ButtonHover>("ButtonHover");
+    Add<BtnEffect_ImageSwapColor>("BtnEffect_ImageSwapColor");
+    Add<BtnEffect_Scale>("BtnEffect_Scale");
+    Add<ToggleEffect_GraphicPairToggler>("ToggleEffect_GraphicPairToggler");
+    Add<ToggleEffect_ImageSpriteSwap>("ToggleEffect_ImageSpriteSwap");
+    Add<SpriteSwapper>("SpriteSwapper");
+    Add<SizeOnHover>("SizeOnHover");
+    Add<BtnOpenLink>("BtnOpenLink");
     Add<TextSelectionOption>("TextSelectionOption");
 }
 
