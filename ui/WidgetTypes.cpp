@@ -18,7 +18,10 @@
 #include "ui/widgets/PaginationBar.h"
 #include "ui/widgets/ScreenHeader.h"
 #include "ui/widgets/TARNScrollSnap.h"
+#include "ui/widgets/SeasonSkinUpdater.h"
+#include "ui/widgets/TARNDropdown.h"
 #include "ui/widgets/TextOptionSelector.h"
+#include "ui/widgets/TextWidgets.h"
 
 namespace TARN::UI {
 
@@ -62,6 +65,11 @@ void RegisterWidgetTypes() {
     Add<SpriteSwapper>("SpriteSwapper");
     Add<SizeOnHover>("SizeOnHover");
     Add<BtnOpenLink>("BtnOpenLink");
+    Add<TextAutoSizeGroup>("TextAutoSizeGroup");
+    Add<TARNUI_Text_LoadingDots>("TARNUI_Text_LoadingDots");
+    Add<TARNDropdown>("TARNDropdown");
+    Add<SeasonSkinUpdater>("SeasonSkinUpdater");
+    Add<ScrollRectWrap>("ScrollRectWrap");
     Add<TextSelectionOption>("TextSelectionOption");
 }
 
