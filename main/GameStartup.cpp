@@ -23,6 +23,7 @@
 #include "match/statistics/StatisticsInstall.h"
 #include "popups/GlobalDataPopupHooks.h"
 #include "tools/AutomationController.h"
+#include "ui/WidgetTypes.h"
 
 namespace TARN {
 
@@ -36,6 +37,8 @@ void InstallGameServices() {
     // known in batch mode too (they just draw nothing).
     Engine::RegisterRenderComponentTypes();
     Engine::UI::RegisterUIControlTypes();
+    // Widgets and the menus' designer data, before any content names them.
+    UI::RegisterWidgetTypes();
     Corvane::Character::RegisterCharacterTypes();
 
     // Settings classes must be known before a file may name them.

@@ -113,7 +113,7 @@ TEST_F(DesignerDataTest, RankBadgesFollowTheCutoffsForAnyRating) {
 
 TEST_F(DesignerDataTest, TheSeasonLookAndTheBadgeMapCoverEveryTier) {
     TARN::SeasonSkinConfig::RegisterType();
-    const auto* skin = Engine::Resources::Load<TARN::SeasonSkinConfig>("Seasons/GlobalSeasonSkin");
+    const auto* skin = Engine::Resources::Load<TARN::SeasonSkinConfig>("Seasons/Global/Global_Season");
     ASSERT_NE(skin, nullptr);
     for (int t = 0; t <= 7; ++t) {
         const auto tier = static_cast<TARN::Tier>(t);

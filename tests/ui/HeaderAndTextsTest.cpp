@@ -193,7 +193,7 @@ TEST_F(TextsTest, LoadingDotsCycleAndTheSizeGroupFollowsItsLongestText) {
 
 TEST_F(TextsTest, TheSeasonLookReachesItsEventsInOrder) {
     RegisterWidgetTypes();
-    auto* skin = Engine::Resources::Load<TARN::SeasonSkinConfig>("Seasons/GlobalSeasonSkin");
+    auto* skin = Engine::Resources::Load<TARN::SeasonSkinConfig>("Seasons/Global/Global_Season");
     ASSERT_NE(skin, nullptr);
     auto* updater = MakeRect(canvas, "Skin")->GetGameObject()->AddComponent<SeasonSkinUpdater>();
     std::vector<std::string> order;
