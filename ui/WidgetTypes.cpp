@@ -8,6 +8,7 @@
 #include "ui/data/SpriteMap.h"
 #include "ui/data/TierVisualData.h"
 #include "ui/effects/ButtonEffects.h"
+#include "ui/effects/MaterialEffects.h"
 #include "ui/effects/StartupMotion.h"
 #include "ui/effects/TARNVersionText.h"
 #include "ui/lists/UICollection.h"
@@ -70,6 +71,9 @@ void RegisterWidgetTypes() {
     Add<TARNDropdown>("TARNDropdown");
     Add<SeasonSkinUpdater>("SeasonSkinUpdater");
     Add<ScrollRectWrap>("ScrollRectWrap");
+    Add<UIEffect_ScanLine>("UIEffect_ScanLine");
+    Add<EyeFishWave>("EyeFishWave");
+    Add<MaskedUI>("MaskedUI");
     Add<TextSelectionOption>("TextSelectionOption");
 }
 

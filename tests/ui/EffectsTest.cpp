@@ -6,7 +6,10 @@
 #include "engine/ui/interaction/PointerEventData.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/common/GlobalUIFlags.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "ui/effects/ButtonEffects.h"
+#include "ui/effects/MaterialEffects.h"
 #include "ui/effects/StartupMotion.h"
 
 namespace WidgetTests {
@@ -163,6 +166,31 @@ TEST_F(EffectsTest, LinkButtonsOpenOnlyWebAddresses) {
     link->SetEnabled(false);
     link->SetEnabled(true);
     EXPECT_EQ(button->onClick.ListenerCount(), 1u);  // one listener however often it is enabled
+}
+
+TEST_F(EffectsTest, TheScanLineSweepsThreeSecondsInAndThenOnItsInterval) {
+    GameObject* go = MakeInactive(canvas, "ScanLine");
+    auto material = std::make_shared<Engine::Material>("UI/Default");
+    go->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials({material});
+    auto* scan = go->AddComponent<UIEffect_ScanLine>();
+    scan->minMaxTime = {5.0f, 5.0f};
+    scan->offsetSpeed = {0.5f, -1.0f};
+    go->SetActive(true);
+    auto progress = [&] { return material->GetFloat("_AnimationProgress"); };
+
+    Seconds(2.9);
+    EXPECT_EQ(progress(), 0.0f);  // the first sweep waits 3 s
+    EXPECT_FLOAT_EQ(material->GetFloat("_TimeOffset"), 0.5f);
+    Seconds(0.6);
+    EXPECT_GT(progress(), 0.3f);
+    EXPECT_LT(progress(), 0.8f);
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(progress(), 1.0f);  // a sweep ends on its last value
+    Seconds(3.3);                       // 7.8 s: the next sweep starts at 8 s
+    EXPECT_FLOAT_EQ(progress(), 1.0f);
+    Seconds(0.4);
+    EXPECT_LT(progress(), 0.5f);
+    EXPECT_NEAR(material->GetFloat("_bgcoordY"), -8.2f, 0.1f);  // the background drifts every frame
 }
 
 }  // namespace
