@@ -5,6 +5,7 @@
 
 #include "engine/kernel/World.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/interaction/EventSystem.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/common/UISounds.h"
 #include "ui/widgets/LoadingProgressBar.h"
@@ -196,6 +197,25 @@ TEST_F(ScrollSnapTest, SnapsToTheNearestRowAndClampsTheSelection) {
 
     TARNScrollSnap* high = MakeSnap({"Ana", "Ben"}, 9);
     EXPECT_EQ(high->GetCurrentValue(), "Ben");
+}
+
+TEST_F(ScrollSnapTest, ADragThatEndsBetweenRowsSettlesOnTheNearestOne) {
+    EventSystem* events = EventSystem::EnsureExists();
+    TARNScrollSnap* snap = MakeSnap({"Ana", "Ben", "Cleo", "Dax"}, 0);
+    scroll->inertia = false;
+    const glm::vec2 centre{640, 360};
+    events->PointerMove(-1, centre);
+    events->PointerDown(-1, PointerButton::Left, centre);
+    for (int i = 1; i <= 5; ++i) {  // 40 of the 140 scrollable units: 0.86 of a step down
+        events->PointerMove(-1, centre + glm::vec2(0, 8.0f * i));
+        Frames(1);
+    }
+    events->PointerUp(-1, PointerButton::Left, centre + glm::vec2(0, 40));
+    Frames(1);
+    EXPECT_EQ(snap->CurrentIndex(), 1);
+    Seconds(0.3);
+    EXPECT_NEAR(scroll->GetVerticalNormalizedPosition(), 2.0f / 3.0f, 1e-3f);
+    EXPECT_EQ(snap->GetCurrentValue(), "Ben");
 }
 
 TEST_F(ScrollSnapTest, OneOrNoOptionStaysOnTheTopWithoutDividingByZero) {
