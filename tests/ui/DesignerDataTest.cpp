@@ -138,6 +138,8 @@ TEST_F(DesignerDataTest, ABadgeMapKeyInTheWrongCaseIsReportedAndShowsNothing) {
     std::unique_ptr<SpriteMap> owner(map);
     map->map["Gold"] = SolidSprite(Color{1, 0.8f, 0, 1});
     map->map["silver"] = SolidSprite(Color{0.7f, 0.7f, 0.7f, 1});
+    map->map["First"] = SolidSprite(Color{1, 1, 0, 1});
+    map->map["Participation"] = SolidSprite(Color{0, 0, 1, 1});
     Canvas* canvas = MakeCanvas("Canvas");
     GameObject* go = MakeInactive(canvas, "Badge");
     auto* image = go->AddComponent<Image>();
@@ -152,6 +154,16 @@ TEST_F(DesignerDataTest, ABadgeMapKeyInTheWrongCaseIsReportedAndShowsNothing) {
     badge->SetSeasonalBadge(TARN::Tier::Silver);
     EXPECT_EQ(image->GetSprite(), map->map["Gold"]);  // left as it was
     EXPECT_EQ(log.Count(Engine::LogType::Error, "TierToBadge Dictionary not containing selected tier:Silver"), 1u);
+
+    // Tier numbers from the backend outside the tiers are clamped to them.
+    TARN::LeaderboardResult::PlayerEntry row;
+    row.tier = 42;
+    badge->SetBadge(row);
+    EXPECT_EQ(image->GetSprite(), map->map["Participation"]);
+    TARN::LeaderboardResult::LeaderboardEntry other;
+    other.tier = -3;
+    badge->SetBadge(other);
+    EXPECT_EQ(image->GetSprite(), map->map["First"]);
 
     badge->SetGlobalBadge(1200, 5, ResolutionSizes::Small);  // no rank table
     EXPECT_EQ(image->GetSprite(), nullptr);

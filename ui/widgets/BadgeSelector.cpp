@@ -1,5 +1,8 @@
 #include "ui/widgets/BadgeSelector.h"
 
+#include <algorithm>
+
+#include "data/global/GlobalData.h"
 #include "engine/base/Log.h"
 #include "engine/kernel/GameObject.h"
 
@@ -36,6 +39,24 @@ void BadgeSelector::SetSeasonalBadge(Tier tier) {
 
 void BadgeSelector::SetBadge(int rating, int ranking) {
     SetGlobalBadge(rating, ranking, ResolutionSizes::Large);
+}
+
+Tier BadgeSelector::ClampTier(int tier) {
+    return static_cast<Tier>(std::clamp(tier, static_cast<int>(Tier::First), static_cast<int>(Tier::Participation)));
+}
+
+void BadgeSelector::SetBadge(const LeaderboardResult::PlayerEntry& entry) {
+    if (GlobalData::IsGlobalSeasonSelected())
+        SetGlobalBadge(entry.rating, entry.rank, ResolutionSizes::Small);
+    else
+        SetSeasonalBadge(ClampTier(entry.tier));
+}
+
+void BadgeSelector::SetBadge(const LeaderboardResult::LeaderboardEntry& entry) {
+    if (GlobalData::IsGlobalSeasonSelected())
+        SetGlobalBadge(entry.rating, entry.ranking, ResolutionSizes::Small);
+    else
+        SetSeasonalBadge(ClampTier(entry.tier));
 }
 
 }  // namespace TARN::UI

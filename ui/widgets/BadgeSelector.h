@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "data/backend/api/models/LeaderboardResult.h"
 #include "data/backend/api/models/SeasonData.h"
 #include "engine/kernel/Behaviour.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,11 @@ public:
     // league has no tier here, so it shows the global badge for the rating
     // too (large).
     void SetBadge(int rating, int ranking);
+    // A leaderboard row: the global badge (small) in the global season, else
+    // its tier's badge; a tier number outside the tiers is clamped to them.
+    void SetBadge(const LeaderboardResult::PlayerEntry& entry);
+    void SetBadge(const LeaderboardResult::LeaderboardEntry& entry);
+    static Tier ClampTier(int tier);
 
     // Drops the process-wide tier map (tests build their own).
     static void ResetTierMap() { s_tierMap.reset(); }
