@@ -63,10 +63,12 @@ struct ListScene {
         auto* root = Engine::GameObject::Create("Canvas");
         root->AddComponent<RectTransform>();
         root->AddComponent<Canvas>();
-        auto* viewport = Engine::GameObject::Create("Viewport", root->GetTransform())->AddComponent<RectTransform>();
+        auto* viewport =
+            Engine::GameObject::Create("Viewport", root->GetTransform())->AddComponent<RectTransform>();
         viewport->SetSizeDelta({400, kViewHeight});
         viewport->GetGameObject()->AddComponent<RectMask2D>();
-        content = Engine::GameObject::Create("Content", viewport->GetTransform())->AddComponent<RectTransform>();
+        content =
+            Engine::GameObject::Create("Content", viewport->GetTransform())->AddComponent<RectTransform>();
         content->SetAnchors({0, 1}, {1, 1});
         content->SetPivot({0.5f, 1});
         content->SetSizeDelta({0, kRecords * kRowHeight});
@@ -80,7 +82,8 @@ struct ListScene {
         auto* image = row->AddComponent<Image>();
         auto* toggle = row->AddComponent<Toggle>();
         toggle->targetGraphic = image;
-        auto* labelRect = Engine::GameObject::Create("Label", row->GetTransform())->AddComponent<RectTransform>();
+        auto* labelRect =
+            Engine::GameObject::Create("Label", row->GetTransform())->AddComponent<RectTransform>();
         labelRect->StretchToParent();
         labelRect->GetGameObject()->AddComponent<Text>()->SetFontSize(22);
         auto* item = row->AddComponent<EntryRow>();
@@ -89,7 +92,8 @@ struct ListScene {
         list = Engine::GameObject::Create("List", root->GetTransform())->AddComponent<EntryList>();
         list->listItem = item;
         list->targetContainer = content;
-        for (int i = 0; i < kRecords; ++i) records.push_back(std::make_shared<Entry>(Entry{"Player " + std::to_string(i)}));
+        for (int i = 0; i < kRecords; ++i)
+            records.push_back(std::make_shared<Entry>(Entry{"Player " + std::to_string(i)}));
     }
     ~ListScene() { Engine::Log::SetConsoleLevel(Engine::LogType::Info); }
 
@@ -116,7 +120,8 @@ void BM_PooledList10k_Scroll(benchmark::State& state) {
         if (top != first) {
             first = top;
             scene.list->ClearToObjectPool();
-            for (int i = top; i < top + visible; ++i) ListScene::Place(scene.list->AddRecycledListItem(scene.records[i]), i);
+            for (int i = top; i < top + visible; ++i)
+                ListScene::Place(scene.list->AddRecycledListItem(scene.records[i]), i);
         }
         scene.Pass();
     }

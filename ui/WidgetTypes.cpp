@@ -18,9 +18,9 @@
 #include "ui/widgets/MenuSelector.h"
 #include "ui/widgets/PaginationBar.h"
 #include "ui/widgets/ScreenHeader.h"
-#include "ui/widgets/TARNScrollSnap.h"
 #include "ui/widgets/SeasonSkinUpdater.h"
 #include "ui/widgets/TARNDropdown.h"
+#include "ui/widgets/TARNScrollSnap.h"
 #include "ui/widgets/TextOptionSelector.h"
 #include "ui/widgets/TextWidgets.h"
 

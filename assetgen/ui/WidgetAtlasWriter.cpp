@@ -54,7 +54,8 @@ SpriteSpec StarDisc(std::string name, RGBA body, RGBA star) {
 SpriteSpec Tag(std::string name, RGBA body) {
     return {std::move(name), 48, 24, 10, [body](float x, float y) {
                 const float qx = std::abs(x - 24) - 24 + 10, qy = std::abs(y - 12) - 12 + 10;
-                const float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - 10;
+                const float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
+                                std::min(std::max(qx, qy), 0.0f) - 10;
                 RGBA c = Mix(Mix(body, {0, 0, 0, 1}, 0.35f), body, Cover(-d - 2));
                 c[3] = Cover(d);
                 return c;
@@ -65,7 +66,10 @@ SpriteSpec Tag(std::string name, RGBA body) {
 SpriteSpec ArenaPicture(std::string name, RGBA sky, RGBA stands) {
     return {std::move(name), 96, 54, 0, [sky, stands](float x, float y) {
                 if (y < 20) return Mix(sky, RGBA{1, 1, 1, 1}, y / 40.0f);
-                if (y < 32) return ((static_cast<int>(x) / 4 + static_cast<int>(y) / 3) % 2) ? stands : Mix(stands, {0, 0, 0, 1}, 0.3f);
+                if (y < 32)
+                    return ((static_cast<int>(x) / 4 + static_cast<int>(y) / 3) % 2)
+                               ? stands
+                               : Mix(stands, {0, 0, 0, 1}, 0.3f);
                 const bool stripe = (static_cast<int>(x) / 12) % 2;
                 const RGBA grass = stripe ? RGBA{0.18f, 0.55f, 0.22f, 1} : RGBA{0.22f, 0.62f, 0.26f, 1};
                 return std::abs(x - 48) < 0.8f ? RGBA{1, 1, 1, 1} : grass;
@@ -79,14 +83,30 @@ SpriteSpec SkillIcon(std::string name, RGBA body, int glyph) {
                 float d = 1e9f;
                 auto seg = [&](float ax, float ay, float bx, float by) {
                     const float dx = bx - ax, dy = by - ay;
-                    const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+                    const float t =
+                        std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
                     d = std::min(d, std::hypot(x - ax - t * dx, y - ay - t * dy));
                 };
                 switch (glyph) {
-                    case 0: seg(18, 40, 46, 24); seg(46, 24, 38, 22); seg(46, 24, 42, 32); break;  // shot
-                    case 1: seg(16, 32, 48, 32); seg(40, 24, 48, 32); seg(40, 40, 48, 32); break;  // pass
-                    case 2: seg(32, 16, 32, 48); seg(20, 28, 44, 28); break;                        // block
-                    default: seg(20, 44, 32, 18); seg(32, 18, 44, 44); seg(24, 34, 40, 34); break;  // sprint
+                    case 0:
+                        seg(18, 40, 46, 24);
+                        seg(46, 24, 38, 22);
+                        seg(46, 24, 42, 32);
+                        break;  // shot
+                    case 1:
+                        seg(16, 32, 48, 32);
+                        seg(40, 24, 48, 32);
+                        seg(40, 40, 48, 32);
+                        break;  // pass
+                    case 2:
+                        seg(32, 16, 32, 48);
+                        seg(20, 28, 44, 28);
+                        break;  // block
+                    default:
+                        seg(20, 44, 32, 18);
+                        seg(32, 18, 44, 44);
+                        seg(24, 34, 40, 34);
+                        break;  // sprint
                 }
                 RGBA c = Mix(body, {1, 1, 1, 1}, Cover(d - 4));
                 c[3] = Cover(r - 30);
@@ -96,32 +116,36 @@ SpriteSpec SkillIcon(std::string name, RGBA body, int glyph) {
 
 // A vertical gradient panel (season backgrounds and buttons), sliced.
 SpriteSpec Backdrop(std::string name, RGBA topColour, RGBA bottomColour, int w, int h, int border) {
-    return {std::move(name), w, h, border, [=](float, float y) { return Mix(topColour, bottomColour, y / h); }};
+    return {std::move(name), w, h, border,
+            [=](float, float y) { return Mix(topColour, bottomColour, y / h); }};
 }
 
 std::vector<SpriteSpec> WidgetSpecs() {
     std::vector<SpriteSpec> specs;
     // Season tier badges, best first.
     const std::vector<std::pair<const char*, RGBA>> tiers = {
-        {"First", {1.0f, 0.82f, 0.2f, 1}},       {"Second", {0.8f, 0.84f, 0.9f, 1}},
-        {"Third", {0.85f, 0.55f, 0.3f, 1}},      {"VurAvur", {0.6f, 0.35f, 0.9f, 1}},
-        {"Gold", {0.95f, 0.75f, 0.15f, 1}},      {"Silver", {0.7f, 0.74f, 0.8f, 1}},
-        {"Bronze", {0.7f, 0.45f, 0.25f, 1}},     {"Participation", {0.35f, 0.55f, 0.75f, 1}}};
+        {"First", {1.0f, 0.82f, 0.2f, 1}},   {"Second", {0.8f, 0.84f, 0.9f, 1}},
+        {"Third", {0.85f, 0.55f, 0.3f, 1}},  {"VurAvur", {0.6f, 0.35f, 0.9f, 1}},
+        {"Gold", {0.95f, 0.75f, 0.15f, 1}},  {"Silver", {0.7f, 0.74f, 0.8f, 1}},
+        {"Bronze", {0.7f, 0.45f, 0.25f, 1}}, {"Participation", {0.35f, 0.55f, 0.75f, 1}}};
     for (const auto& [tier, colour] : tiers) specs.push_back(Shield(std::string("Tier") + tier, colour));
     for (const auto& [tier, colour] : tiers)
         specs.push_back(StarDisc(std::string("TierReward") + tier, colour, {1, 1, 1, 1}));
     // Rarity badges and tags.
-    const std::vector<std::pair<const char*, RGBA>> rarities = {
-        {"common", {0.6f, 0.62f, 0.65f, 1}}, {"elite", {0.25f, 0.7f, 0.35f, 1}}, {"rare", {0.2f, 0.5f, 0.95f, 1}},
-        {"legendary", {0.95f, 0.6f, 0.1f, 1}}, {"mythic", {0.85f, 0.2f, 0.55f, 1}}};
+    const std::vector<std::pair<const char*, RGBA>> rarities = {{"common", {0.6f, 0.62f, 0.65f, 1}},
+                                                                {"elite", {0.25f, 0.7f, 0.35f, 1}},
+                                                                {"rare", {0.2f, 0.5f, 0.95f, 1}},
+                                                                {"legendary", {0.95f, 0.6f, 0.1f, 1}},
+                                                                {"mythic", {0.85f, 0.2f, 0.55f, 1}}};
     for (const auto& [rarity, colour] : rarities) {
-        specs.push_back(StarDisc(std::string("RarityBadge_") + rarity, colour, Mix(colour, {1, 1, 1, 1}, 0.6f)));
+        specs.push_back(
+            StarDisc(std::string("RarityBadge_") + rarity, colour, Mix(colour, {1, 1, 1, 1}, 0.6f)));
         specs.push_back(Tag(std::string("RarityTag_") + rarity, colour));
     }
     // Global ranks: one shield per rank family and the leader's badge.
     const std::vector<std::pair<const char*, RGBA>> ranks = {
-        {"Rookie", {0.5f, 0.5f, 0.5f, 1}},   {"Bronze", {0.72f, 0.45f, 0.25f, 1}},
-        {"Silver", {0.72f, 0.76f, 0.82f, 1}}, {"Gold", {0.95f, 0.75f, 0.15f, 1}},
+        {"Rookie", {0.5f, 0.5f, 0.5f, 1}},     {"Bronze", {0.72f, 0.45f, 0.25f, 1}},
+        {"Silver", {0.72f, 0.76f, 0.82f, 1}},  {"Gold", {0.95f, 0.75f, 0.15f, 1}},
         {"Platinum", {0.5f, 0.85f, 0.85f, 1}}, {"Diamond", {0.45f, 0.65f, 1.0f, 1}},
         {"Champion", {0.9f, 0.25f, 0.3f, 1}}};
     for (const auto& [rank, colour] : ranks) {
@@ -135,11 +159,13 @@ std::vector<SpriteSpec> WidgetSpecs() {
     specs.push_back(SkillIcon("SkillBlock", {0.35f, 0.35f, 0.45f, 1}, 2));
     specs.push_back(SkillIcon("SkillSprint", {0.95f, 0.65f, 0.15f, 1}, 3));
     // The global season's look.
-    specs.push_back(Backdrop("SeasonBackground", {0.1f, 0.16f, 0.32f, 1}, {0.05f, 0.06f, 0.12f, 1}, 16, 64, 0));
+    specs.push_back(
+        Backdrop("SeasonBackground", {0.1f, 0.16f, 0.32f, 1}, {0.05f, 0.06f, 0.12f, 1}, 16, 64, 0));
     specs.push_back(StarDisc("SeasonLogo", {0.12f, 0.2f, 0.45f, 1}, {1.0f, 0.8f, 0.25f, 1}));
     specs.push_back(StarDisc("SeasonLicenseLogo", {0.9f, 0.9f, 0.9f, 1}, {0.2f, 0.2f, 0.25f, 1}));
     specs.push_back(Backdrop("SeasonTransition", {0.2f, 0.1f, 0.35f, 1}, {0.05f, 0.02f, 0.1f, 1}, 16, 64, 0));
-    specs.push_back(Backdrop("SeasonLeagueButton", {0.98f, 0.78f, 0.25f, 1}, {0.85f, 0.5f, 0.1f, 1}, 48, 48, 16));
+    specs.push_back(
+        Backdrop("SeasonLeagueButton", {0.98f, 0.78f, 0.25f, 1}, {0.85f, 0.5f, 0.1f, 1}, 48, 48, 16));
     // Pagination bullets and the mission fill colours.
     specs.push_back({"BulletOn", 24, 24, 0, [](float x, float y) {
                          return RGBA{1, 1, 1, Cover(std::hypot(x - 12, y - 12) - 10)};

@@ -55,7 +55,9 @@ TEST_F(DesignerDataTest, TheShippedSoundServiceFindsTheMatchArenaWithoutAWarning
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "Couldn't find arena item"), 0u);
     // An id the catalogue lacks plays the first arena, with the warning.
     EXPECT_EQ(sound->GetArenaMusicPath("Arena_99", true), "Music/Arena_01/Arena_01 Intro");
-    EXPECT_EQ(log.Count(Engine::LogType::Warning, "Couldn't find arena item for id:Arena_99. Returning default"), 1u);
+    EXPECT_EQ(
+        log.Count(Engine::LogType::Warning, "Couldn't find arena item for id:Arena_99. Returning default"),
+        1u);
 }
 
 TEST_F(DesignerDataTest, SpriteMapsMatchIdsInAnyCaseAndLogMissingOnes) {
@@ -71,7 +73,8 @@ TEST_F(DesignerDataTest, SpriteMapsMatchIdsInAnyCaseAndLogMissingOnes) {
               1u);
     const auto* skills = Engine::Resources::Load<SpriteMap>("UI/Data/SkillIconMap");
     ASSERT_NE(skills, nullptr);
-    for (const char* id : {"Shot", "Pass", "Block", "Sprint"}) EXPECT_NE(skills->GetSprite(id), nullptr) << id;
+    for (const char* id : {"Shot", "Pass", "Block", "Sprint"})
+        EXPECT_NE(skills->GetSprite(id), nullptr) << id;
 }
 
 TEST_F(DesignerDataTest, EveryRarityHasItsVisualsAndAMissingOneLogsPerRequest) {
@@ -97,13 +100,15 @@ TEST_F(DesignerDataTest, EveryRarityHasItsVisualsAndAMissingOneLogsPerRequest) {
 TEST_F(DesignerDataTest, RankBadgesFollowTheCutoffsForAnyRating) {
     const auto* ranks = Engine::Resources::Load<RankingImages>("UI/Data/RankingImages");
     ASSERT_NE(ranks, nullptr);
-    const std::pair<int, Rank> cases[] = {
-        {-50, Rank::Rookie},       {0, Rank::Rookie},         {999, Rank::Rookie},
-        {1000, Rank::Bronze_1},    {1150, Rank::Bronze_1},    {1151, Rank::Bronze_2},
-        {3700, Rank::Champion_3},  {2000000000, Rank::Champion_3}};
+    const std::pair<int, Rank> cases[] = {{-50, Rank::Rookie},      {0, Rank::Rookie},
+                                          {999, Rank::Rookie},      {1000, Rank::Bronze_1},
+                                          {1150, Rank::Bronze_1},   {1151, Rank::Bronze_2},
+                                          {3700, Rank::Champion_3}, {2000000000, Rank::Champion_3}};
     for (const auto& [rating, rank] : cases) EXPECT_EQ(ranks->RankForRating(rating), rank) << rating;
-    EXPECT_EQ(ranks->GetSprite(1500, 1, ResolutionSizes::Small)->GetReference(), "UI/Sprites/Widgets/RankFirstPlace");
-    EXPECT_EQ(ranks->GetSprite(1500, 7, ResolutionSizes::Large)->GetReference(), "UI/Sprites/Widgets/RankSilverLarge");
+    EXPECT_EQ(ranks->GetSprite(1500, 1, ResolutionSizes::Small)->GetReference(),
+              "UI/Sprites/Widgets/RankFirstPlace");
+    EXPECT_EQ(ranks->GetSprite(1500, 7, ResolutionSizes::Large)->GetReference(),
+              "UI/Sprites/Widgets/RankSilverLarge");
     EXPECT_EQ(ranks->GetSprite(1500, 7, ResolutionSizes::Extra_Large), nullptr);  // no image of that size
 
     RankingImages empty;
@@ -153,7 +158,8 @@ TEST_F(DesignerDataTest, ABadgeMapKeyInTheWrongCaseIsReportedAndShowsNothing) {
     EXPECT_EQ(image->GetSprite(), map->map["Gold"]);
     badge->SetSeasonalBadge(TARN::Tier::Silver);
     EXPECT_EQ(image->GetSprite(), map->map["Gold"]);  // left as it was
-    EXPECT_EQ(log.Count(Engine::LogType::Error, "TierToBadge Dictionary not containing selected tier:Silver"), 1u);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "TierToBadge Dictionary not containing selected tier:Silver"),
+              1u);
 
     // Tier numbers from the backend outside the tiers are clamped to them.
     TARN::LeaderboardResult::PlayerEntry row;

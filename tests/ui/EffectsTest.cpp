@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/kernel/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/interaction/PointerEventData.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/common/GlobalUIFlags.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "ui/effects/ButtonEffects.h"
 #include "ui/effects/MaterialEffects.h"
 #include "ui/effects/StartupMotion.h"

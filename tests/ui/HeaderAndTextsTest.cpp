@@ -50,7 +50,8 @@ protected:
         header->txtXPBarLevel = text("Points");
         header->txtPlayerName = text("Name");
         header->btnCoins = MakeButton(go->GetComponent<RectTransform>(), "CoinsButton", {0, 0}, {40, 40});
-        header->btnSettings = MakeButton(go->GetComponent<RectTransform>(), "SettingsButton", {0, 0}, {40, 40});
+        header->btnSettings =
+            MakeButton(go->GetComponent<RectTransform>(), "SettingsButton", {0, 0}, {40, 40});
         header->showTitle = false;
         go->SetActive(true);
         return header;
@@ -114,7 +115,8 @@ TEST_F(TextsTest, TheLanguageListIsRebuiltFromTheLastOptionsOnly) {
     GameObject* seed = MakeInactive(list, "Seed");
     seed->AddComponent<Toggle>();
     auto* option = seed->AddComponent<TextSelectionOption>();
-    option->text = MakeRect(seed->GetComponent<RectTransform>(), "Label")->GetGameObject()->AddComponent<Text>();
+    option->text =
+        MakeRect(seed->GetComponent<RectTransform>(), "Label")->GetGameObject()->AddComponent<Text>();
     auto* selector = go->AddComponent<TextOptionSelector>();
     selector->seedSelectionOption = option;
     selector->selectionOptionsGroup = list->GetGameObject()->AddComponent<CanvasGroup>();
@@ -143,7 +145,8 @@ TEST_F(TextsTest, ASearchedDropdownReadsEveryPickFromTheListItShows) {
     GameObject* go = MakeInactive(canvas, "Dropdown");
     go->AddComponent<Image>();
     auto* dropdown = go->AddComponent<TARNDropdown>();
-    dropdown->placeholder = MakeRect(go->GetComponent<RectTransform>(), "Placeholder")->GetGameObject()->AddComponent<Text>();
+    dropdown->placeholder =
+        MakeRect(go->GetComponent<RectTransform>(), "Placeholder")->GetGameObject()->AddComponent<Text>();
     go->SetActive(true);
     dropdown->Init({"Alpha", "Beta", "Gamma", "ALPHABET"}, "Pick one");
     EXPECT_EQ(dropdown->GetCurrentValue(), "Pick one");
@@ -173,7 +176,9 @@ TEST_F(TextsTest, LoadingDotsCycleAndTheSizeGroupFollowsItsLongestText) {
 
     GameObject* go = MakeInactive(canvas, "Group");
     auto text = [&](const char* name, float width, const char* content) {
-        Text* t = MakeRect(go->GetComponent<RectTransform>(), name, {0, 0}, {width, 60})->GetGameObject()->AddComponent<Text>();
+        Text* t = MakeRect(go->GetComponent<RectTransform>(), name, {0, 0}, {width, 60})
+                      ->GetGameObject()
+                      ->AddComponent<Text>();
         t->SetText(content);
         return t;
     };
@@ -200,11 +205,15 @@ TEST_F(TextsTest, TheSeasonLookReachesItsEventsInOrder) {
     updater->skinConfigUpdated.AddListener([&](TARN::SeasonSkinConfig*) { order.push_back("config"); });
     updater->logoUpdatedEvent.AddListener([&](auto s) { order.push_back(s ? "logo" : "no logo"); });
     updater->backgroundUpdatedEvent.AddListener([&](auto s) { order.push_back(s ? "background" : "none"); });
-    updater->transitionBackgroundUpdatedEvent.AddListener([&](auto s) { order.push_back(s ? "transition" : "none"); });
-    updater->tierBadgesUpdatedEvent.AddListener([&](const SpriteMap& m) { order.push_back(m.GetSprite("gold") ? "badges" : "none"); });
-    updater->tierRewardImagesUpdatedEvent.AddListener([&](const SpriteMap& m) { order.push_back(m.map.size() == 8 ? "rewards" : "none"); });
+    updater->transitionBackgroundUpdatedEvent.AddListener(
+        [&](auto s) { order.push_back(s ? "transition" : "none"); });
+    updater->tierBadgesUpdatedEvent.AddListener(
+        [&](const SpriteMap& m) { order.push_back(m.GetSprite("gold") ? "badges" : "none"); });
+    updater->tierRewardImagesUpdatedEvent.AddListener(
+        [&](const SpriteMap& m) { order.push_back(m.map.size() == 8 ? "rewards" : "none"); });
     updater->Apply(*skin);
-    EXPECT_EQ(order, (std::vector<std::string>{"config", "logo", "background", "transition", "badges", "rewards"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"config", "logo", "background", "transition", "badges", "rewards"}));
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ protected:
         list->targetContainer = container;
         list->SelectedItemChanged.AddListener([this](RecordRow* r) { changes.push_back(r->Config()->name); });
     }
-    static std::shared_ptr<Record> R(std::string name) { return std::make_shared<Record>(Record{std::move(name)}); }
+    static std::shared_ptr<Record> R(std::string name) {
+        return std::make_shared<Record>(Record{std::move(name)});
+    }
 
     RectTransform* container = nullptr;
     RecordRow* rowTemplate = nullptr;
@@ -69,7 +71,7 @@ TEST_F(PooledListTest, PooledRowsComeBackForTheSameRecordOnlyAndInTheNewOrder) {
 
     const auto second = list->AddNewListItems({c, a, b});
     EXPECT_EQ(second, (std::vector<RecordRow*>{first[2], first[0], first[1]}));  // all reused
-    for (RecordRow* row : second) EXPECT_EQ(row->updates, 1);                     // not refreshed
+    for (RecordRow* row : second) EXPECT_EQ(row->updates, 1);                    // not refreshed
     // Display order follows the new order: each reused row moved to the end.
     const auto& children = container->GetTransform()->GetChildren();
     EXPECT_EQ(children[children.size() - 3], first[2]->GetTransform());
@@ -138,7 +140,8 @@ TEST_F(PooledListTest, ACollectionMakesOneEntryPerObjectAndDropsThemAtOnceWhenCl
     RectTransform* elements = MakeRect(canvas, "Elements");
     GameObject* entryTemplate = MakeInactive(canvas, "EntryTemplate");
     auto* templateEntry = entryTemplate->AddComponent<NameEntry>();
-    auto* collection = MakeRect(canvas, "Collection")->GetGameObject()->AddComponent<TARN::UI::UICollection>();
+    auto* collection =
+        MakeRect(canvas, "Collection")->GetGameObject()->AddComponent<TARN::UI::UICollection>();
     collection->_containerElements = elements;
     collection->_entryTemplate = templateEntry;
 

@@ -29,8 +29,8 @@ protected:
         menu->enabledButtonSprite = on;
         menu->disabledButtonSprite = off;
         for (int i = 0; i < tabs; ++i) {
-            menu->buttons.emplace_back(MakeButton(go->GetComponent<RectTransform>(), "Tab" + std::to_string(i),
-                                                  {i * 100.0f, 0}, {90, 40}));
+            menu->buttons.emplace_back(MakeButton(go->GetComponent<RectTransform>(),
+                                                  "Tab" + std::to_string(i), {i * 100.0f, 0}, {90, 40}));
             menu->containers.emplace_back(MakeRect(canvas, "Page" + std::to_string(i))->GetGameObject());
         }
         go->SetActive(true);
@@ -41,8 +41,10 @@ protected:
         GameObject* go = MakeInactive(canvas, "Pages");
         RectTransform* row = MakeRect(go->GetComponent<RectTransform>(), "Bullets", {0, 0}, {400, 30});
         auto* layout = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
-        for (int i = 0; i < bulletsInTemplate; ++i) MakeButton(row, "Bullet" + std::to_string(i), {0, 0}, {20, 20});
-        Button* bulletTemplate = MakeButton(go->GetComponent<RectTransform>(), "BulletTemplate", {0, 0}, {20, 20});
+        for (int i = 0; i < bulletsInTemplate; ++i)
+            MakeButton(row, "Bullet" + std::to_string(i), {0, 0}, {20, 20});
+        Button* bulletTemplate =
+            MakeButton(go->GetComponent<RectTransform>(), "BulletTemplate", {0, 0}, {20, 20});
         bulletTemplate->GetGameObject()->SetActive(false);
         auto* bar = go->AddComponent<PaginationBar>();
         bar->_container = row;
@@ -64,7 +66,8 @@ protected:
     }
 
     Canvas* canvas = nullptr;
-    std::shared_ptr<Sprite> on = SolidSprite(Color{1, 1, 1, 1}), off = SolidSprite(Color{0.3f, 0.3f, 0.3f, 1});
+    std::shared_ptr<Sprite> on = SolidSprite(Color{1, 1, 1, 1}),
+                            off = SolidSprite(Color{0.3f, 0.3f, 0.3f, 1});
     std::vector<int> pageEvents;
 };
 

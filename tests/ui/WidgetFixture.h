@@ -54,8 +54,8 @@ protected:
         go->AddComponent<RectTransform>();
         return go->AddComponent<Canvas>();
     }
-    static RectTransform* MakeRect(Engine::Component* parent, const std::string& name, glm::vec2 position = {0, 0},
-                                   glm::vec2 size = {0, 0}) {
+    static RectTransform* MakeRect(Engine::Component* parent, const std::string& name,
+                                   glm::vec2 position = {0, 0}, glm::vec2 size = {0, 0}) {
         GameObject* go = GameObject::Create(name, parent->GetTransform());
         auto* rect = go->AddComponent<RectTransform>();
         if (size == glm::vec2(0.0f)) {
@@ -66,14 +66,14 @@ protected:
         }
         return rect;
     }
-    static Image* MakeImage(Engine::Component* parent, const std::string& name, glm::vec2 position, glm::vec2 size,
-                            Color color = Color::white()) {
+    static Image* MakeImage(Engine::Component* parent, const std::string& name, glm::vec2 position,
+                            glm::vec2 size, Color color = Color::white()) {
         auto* image = MakeRect(parent, name, position, size)->GetGameObject()->AddComponent<Image>();
         image->SetColor(color);
         return image;
     }
-    static Button* MakeButton(Engine::Component* parent, const std::string& name, glm::vec2 position, glm::vec2 size,
-                              Color color = Color{0.3f, 0.5f, 0.9f, 1}) {
+    static Button* MakeButton(Engine::Component* parent, const std::string& name, glm::vec2 position,
+                              glm::vec2 size, Color color = Color{0.3f, 0.5f, 0.9f, 1}) {
         Image* image = MakeImage(parent, name, position, size, color);
         auto* button = image->GetGameObject()->AddComponent<Button>();
         button->targetGraphic = image;

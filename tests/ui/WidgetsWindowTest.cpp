@@ -155,7 +155,8 @@ TEST_F(WidgetsWindowTest, EachWidgetFamilyShowsItsState) {
     profile->rankGlobal = 12;
     profile->username = "Captain Vela";
     TARN::GlobalData::LocalUserProfile = profile;
-    QEL::AI::Training::Config::Configs::LoadFromFile<QEL::AI::Training::Config::ConfigApp>("AppSettings.json");
+    QEL::AI::Training::Config::Configs::LoadFromFile<QEL::AI::Training::Config::ConfigApp>(
+        "AppSettings.json");
 
     Image* panel = MakeImage(canvas, "Panel", {0, 0}, {960, 540}, Color{0.1f, 0.12f, 0.18f, 1});
 
@@ -190,7 +191,8 @@ TEST_F(WidgetsWindowTest, EachWidgetFamilyShowsItsState) {
     badge->rankImages = Engine::Resources::Load<RankingImages>("UI/Data/RankingImages");
     badge->badgeSpriteMap = Engine::Resources::Load<SpriteMap>("UI/Data/BadgeSpriteMap");
     header->badgeSelector = badge;
-    header->btnSettings = MakeButton(headerRect, "Settings", {430, 0}, {48, 48}, Color{0.5f, 0.55f, 0.65f, 1});
+    header->btnSettings =
+        MakeButton(headerRect, "Settings", {430, 0}, {48, 48}, Color{0.5f, 0.55f, 0.65f, 1});
     static_cast<Image*>(header->btnSettings->targetGraphic.Get())->SetSprite(S("Common/IconStar"));
     headerGo->SetActive(true);
 
@@ -201,8 +203,8 @@ TEST_F(WidgetsWindowTest, EachWidgetFamilyShowsItsState) {
     tabs->disabledButtonSprite = S("Common/Panel");
     const char* tabNames[] = {"PLAYERS", "SKILLS", "OUTFITS"};
     for (int i = 0; i < 3; ++i) {
-        Button* tab = MakeButton(tabsGo->GetComponent<RectTransform>(), tabNames[i], {-200.0f + 200.0f * i, 150},
-                                 {180, 48}, Color::white());
+        Button* tab = MakeButton(tabsGo->GetComponent<RectTransform>(), tabNames[i],
+                                 {-200.0f + 200.0f * i, 150}, {180, 48}, Color::white());
         static_cast<Image*>(tab->targetGraphic.Get())->SetType(ImageType::Sliced);
         Label(tab, tabNames[i], 22, Color{0.1f, 0.1f, 0.15f, 1});
         tabs->buttons.emplace_back(tab);
@@ -214,7 +216,8 @@ TEST_F(WidgetsWindowTest, EachWidgetFamilyShowsItsState) {
     RectTransform* bullets = MakeRect(barGo->GetComponent<RectTransform>(), "Bullets", {0, 85}, {200, 24});
     auto* layout = bullets->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     layout->SetChildAlignment(ChildAlignment::MiddleCenter);
-    Button* bulletTemplate = MakeButton(barGo->GetComponent<RectTransform>(), "Bullet", {0, 0}, {24, 24}, Color::white());
+    Button* bulletTemplate =
+        MakeButton(barGo->GetComponent<RectTransform>(), "Bullet", {0, 0}, {24, 24}, Color::white());
     bulletTemplate->GetGameObject()->SetActive(false);
     auto* bar = barGo->AddComponent<PaginationBar>();
     bar->_container = bullets;
@@ -227,10 +230,12 @@ TEST_F(WidgetsWindowTest, EachWidgetFamilyShowsItsState) {
     bar->SetPageIndex(2, false);
 
     // Loading bar at one half: the fill slides inside a clipped track.
-    Image* track = Sprited(panel, "Track", {0, 20}, {420, 28}, "Common/Panel", Color{0.25f, 0.28f, 0.36f, 1}, ImageType::Sliced);
+    Image* track = Sprited(panel, "Track", {0, 20}, {420, 28}, "Common/Panel", Color{0.25f, 0.28f, 0.36f, 1},
+                           ImageType::Sliced);
     track->GetGameObject()->AddComponent<RectMask2D>();
     GameObject* loadingGo = MakeInactive(track, "Loading");
-    Image* fill = MakeImage(loadingGo->GetComponent<RectTransform>(), "Fill", {0, 0}, {420, 28}, Color{0.3f, 0.85f, 0.4f, 1});
+    Image* fill = MakeImage(loadingGo->GetComponent<RectTransform>(), "Fill", {0, 0}, {420, 28},
+                            Color{0.3f, 0.85f, 0.4f, 1});
     auto* loading = loadingGo->AddComponent<LoadingProgressBar>();
     loading->_fillLoading = fill;
     loadingGo->SetActive(true);
@@ -244,7 +249,8 @@ TEST_F(WidgetsWindowTest, EachWidgetFamilyShowsItsState) {
     static_cast<Image*>(current->targetGraphic.Get())->SetSprite(S("Common/Panel"));
     static_cast<Image*>(current->targetGraphic.Get())->SetType(ImageType::Sliced);
     Text* currentText = Label(current, "", 22, Color{0.1f, 0.1f, 0.15f, 1});
-    RectTransform* list = MakeRect(selectorGo->GetComponent<RectTransform>(), "List", {-300, -160}, {220, 150});
+    RectTransform* list =
+        MakeRect(selectorGo->GetComponent<RectTransform>(), "List", {-300, -160}, {220, 150});
     list->GetGameObject()->AddComponent<Image>()->SetColor(Color{0.95f, 0.95f, 0.97f, 1});
     auto* listGroup = list->GetGameObject()->AddComponent<CanvasGroup>();
     auto* column = list->GetGameObject()->AddComponent<VerticalLayoutGroup>();
@@ -258,8 +264,8 @@ TEST_F(WidgetsWindowTest, EachWidgetFamilyShowsItsState) {
     seedImage->SetColor(Color{0.78f, 0.84f, 0.95f, 1});
     auto* seedToggle = seed->AddComponent<Toggle>();
     seedToggle->targetGraphic = seedImage;
-    Image* check = Sprited(seed->GetComponent<RectTransform>(), "Check", {85, 0}, {26, 26}, "Common/IconCheck",
-                           Color{0.2f, 0.6f, 0.3f, 1});
+    Image* check = Sprited(seed->GetComponent<RectTransform>(), "Check", {85, 0}, {26, 26},
+                           "Common/IconCheck", Color{0.2f, 0.6f, 0.3f, 1});
     seedToggle->graphic = check;
     seedToggle->toggleTransition = Toggle::ToggleTransition::None;
     auto* seedOption = seed->AddComponent<TextSelectionOption>();
@@ -336,8 +342,8 @@ TEST_F(WidgetsWindowTest, EachWidgetFamilyShowsItsState) {
     EXPECT_LT(tabOn.b, 0.4f);
     EXPECT_GT(tabOff.b, 0.8f);  // the plain white panel elsewhere
     const Color left = At(image, {480 - 100, 270 + 20}), right = At(image, {480 + 100, 270 + 20});
-    EXPECT_GT(left.g, 0.7f);     // filled half
-    EXPECT_LT(right.g, 0.45f);   // the empty half shows the track
+    EXPECT_GT(left.g, 0.7f);    // filled half
+    EXPECT_LT(right.g, 0.45f);  // the empty half shows the track
     const Color listColour = At(image, {480 - 300 - 100, 270 - 160 + 60});
     EXPECT_GT(Brightness(listColour), 0.75f);  // the open list
     // Page bullets: the third one bright, its neighbours dim.
@@ -407,8 +413,8 @@ TEST_F(WidgetsWindowTest, TheSpotlightPassesClicksOnlyInsideItsCutOut) {
     Engine::CapturedImage image = DrawAndSave("ui_spotlight.png");
     ASSERT_FALSE(image.Empty());
     const Color inside = At(image, {480 - 80, 270 - 25}), outside = At(image, {480 - 300, 270 + 150});
-    EXPECT_GT(inside.r, 0.7f);                    // the play button shows through at full colour
-    EXPECT_LT(Brightness(outside), 0.2f);         // the store button is darkened
+    EXPECT_GT(inside.r, 0.7f);             // the play button shows through at full colour
+    EXPECT_LT(Brightness(outside), 0.2f);  // the store button is darkened
     EXPECT_NEAR(cutImage->GetRectTransform()->GetRect().width, 220.0f, 0.5f);
     EXPECT_FLOAT_EQ(cutImage->GetTransform()->GetLocalScale().x, 1.0f);  // shrunk onto the target
 

@@ -14,8 +14,25 @@ namespace TARN::UI {
 
 // Global ranks by rating, lowest first.
 enum class Rank : int {
-    Rookie, Bronze_1, Bronze_2, Bronze_3, Silver_1, Silver_2, Silver_3, Gold_1, Gold_2, Gold_3,
-    Platinum_1, Platinum_2, Platinum_3, Diamond_1, Diamond_2, Diamond_3, Champion_1, Champion_2, Champion_3,
+    Rookie,
+    Bronze_1,
+    Bronze_2,
+    Bronze_3,
+    Silver_1,
+    Silver_2,
+    Silver_3,
+    Gold_1,
+    Gold_2,
+    Gold_3,
+    Platinum_1,
+    Platinum_2,
+    Platinum_3,
+    Diamond_1,
+    Diamond_2,
+    Diamond_3,
+    Champion_1,
+    Champion_2,
+    Champion_3,
 };
 
 enum class ResolutionSizes : int { Small = 0, Medium = 1, Large = 2, Extra_Large = 3 };

@@ -15,7 +15,8 @@ Rank RankingImages::RankForRating(int rating) const {
     return best ? best->Rank : Rank::Rookie;
 }
 
-std::shared_ptr<Engine::UI::Sprite> RankingImages::GetSprite(int rating, int rank, ResolutionSizes size) const {
+std::shared_ptr<Engine::UI::Sprite> RankingImages::GetSprite(int rating, int rank,
+                                                             ResolutionSizes size) const {
     if (rank == 1) return firstPlace.GetSprite(size);
     const Rank type = RankForRating(rating);
     for (const RankData& entry : ranks)

@@ -14,7 +14,9 @@ struct RankImage {
     ResolutionSizes size = ResolutionSizes::Small;
     std::shared_ptr<Engine::UI::Sprite> sprite;
 
-    static void DescribeFields(auto& t) { t.Field("size", &RankImage::size).Field("sprite", &RankImage::sprite); }
+    static void DescribeFields(auto& t) {
+        t.Field("size", &RankImage::size).Field("sprite", &RankImage::sprite);
+    }
 };
 
 struct RankData {
@@ -26,7 +28,9 @@ struct RankData {
     std::shared_ptr<Engine::UI::Sprite> GetSprite(ResolutionSizes size) const;
 
     static void DescribeFields(auto& t) {
-        t.Field("Rank", &RankData::Rank).Field("Images", &RankData::Images).Field("Cutoff", &RankData::Cutoff);
+        t.Field("Rank", &RankData::Rank)
+            .Field("Images", &RankData::Images)
+            .Field("Cutoff", &RankData::Cutoff);
     }
 };
 

@@ -10,7 +10,11 @@
 namespace Engine {
 template <>
 struct FieldCodec<std::shared_ptr<UI::Sprite>> {
-    static void Read(const Json& j, std::shared_ptr<UI::Sprite>& v, ReadContext&) { v = UI::Image::ReadSprite(j); }
-    static Json Write(const std::shared_ptr<UI::Sprite>& v, WriteContext&) { return UI::Image::WriteSprite(v); }
+    static void Read(const Json& j, std::shared_ptr<UI::Sprite>& v, ReadContext&) {
+        v = UI::Image::ReadSprite(j);
+    }
+    static Json Write(const std::shared_ptr<UI::Sprite>& v, WriteContext&) {
+        return UI::Image::WriteSprite(v);
+    }
 };
 }  // namespace Engine

@@ -11,8 +11,8 @@ const TierData* TierVisualData::GetData(RarityEnum tier) const {
     if (it != data.end()) return &it->second;
     const std::string_view name = RarityName(tier);
     Engine::Log::Error("Could not find tier '" +
-                       (name.empty() ? std::to_string(static_cast<int>(tier)) : std::string(name)) + "' in data '" +
-                       GetResourcePath() + "'");
+                       (name.empty() ? std::to_string(static_cast<int>(tier)) : std::string(name)) +
+                       "' in data '" + GetResourcePath() + "'");
     return nullptr;
 }
 

@@ -50,7 +50,8 @@ void BtnEffect_ImageSwapColor::Fade(float from, float to) {
         const float r = std::clamp(ratio, 0.0f, 1.0f);
         const Engine::Color n = _imageColorNormal, h = _imageColorHover;
         if (auto* img = _imageBG.Get())
-            img->SetColor({n.r + (h.r - n.r) * r, n.g + (h.g - n.g) * r, n.b + (h.b - n.b) * r, n.a + (h.a - n.a) * r});
+            img->SetColor(
+                {n.r + (h.r - n.r) * r, n.g + (h.g - n.g) * r, n.b + (h.b - n.b) * r, n.a + (h.a - n.a) * r});
     });
 }
 

@@ -39,7 +39,8 @@ public:
     void OnDisable() override;
 
     static void DescribeFields(auto& t) {
-        t.Field("_autoDetectButton", &BtnEffect_Base::_autoDetectButton).Field("_button", &BtnEffect_Base::_button);
+        t.Field("_autoDetectButton", &BtnEffect_Base::_autoDetectButton)
+            .Field("_button", &BtnEffect_Base::_button);
     }
 
 protected:
@@ -112,7 +113,8 @@ public:
     void OnValueChanged(bool value);
     void Start() override;
     static void DescribeFields(auto& t) {
-        t.Field("on", &ToggleEffect_GraphicPairToggler::on).Field("off", &ToggleEffect_GraphicPairToggler::off);
+        t.Field("on", &ToggleEffect_GraphicPairToggler::on)
+            .Field("off", &ToggleEffect_GraphicPairToggler::off);
     }
 };
 

@@ -12,7 +12,8 @@
 namespace TARN::UI {
 
 void UIEffect_ScanLine::Start() {
-    if (auto* renderer = GetGameObject()->GetComponent<Engine::MeshRenderer>()) _scanMat = renderer->GetSharedMaterial();
+    if (auto* renderer = GetGameObject()->GetComponent<Engine::MeshRenderer>())
+        _scanMat = renderer->GetSharedMaterial();
     StartCoroutine(Sweep());
 }
 

@@ -30,7 +30,10 @@ void MoveOnStartup::DoEffect() {
 
 void ScaleOnStartup::OnEnable() {
     GetTransform()->SetLocalScale(glm::vec3(initialScale));
-    Engine::Tweens::Scale(GetTransform(), endScale, duration)->SetDelay(delay).SetEase(easyType).SetUpdate(true);
+    Engine::Tweens::Scale(GetTransform(), endScale, duration)
+        ->SetDelay(delay)
+        .SetEase(easyType)
+        .SetUpdate(true);
 }
 
 void InAndOutObject::Start() {

@@ -1,8 +1,7 @@
 #include "ui/effects/TARNVersionText.h"
 
-
-#include "core/config/Configs.h"
 #include <cctype>
+#include "core/config/Configs.h"
 #include "data/environment/ConfigApp.h"
 #include "engine/base/Log.h"
 #include "engine/kernel/GameObject.h"
@@ -13,9 +12,10 @@ std::string FormatVersionLabel(std::int64_t appVersion, const std::string& envir
     const std::string digits = std::to_string(appVersion);
     std::string env;
     for (char c : environment) env += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::string label = digits.size() >= 8 && appVersion > 0
-                            ? "v" + digits.substr(0, 1) + "." + digits.substr(1, 3) + "." + digits.substr(4, 4)
-                            : "v" + digits;
+    std::string label =
+        digits.size() >= 8 && appVersion > 0
+            ? "v" + digits.substr(0, 1) + "." + digits.substr(1, 3) + "." + digits.substr(4, 4)
+            : "v" + digits;
     if (env != "prod") label += "_" + env;
     return label;
 }

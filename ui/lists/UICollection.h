@@ -32,7 +32,8 @@ public:
     int ChildrenQty() const { return _childrenQty; }
 
     UICollectionEntryObject* AddItem(std::any boundObject);
-    UICollectionEntryObject* AddItemWithEntryTemplate(std::any boundObject, UICollectionEntryObject* entryTemplate);
+    UICollectionEntryObject* AddItemWithEntryTemplate(std::any boundObject,
+                                                      UICollectionEntryObject* entryTemplate);
     template <typename T>
     void AddItemsList(const std::vector<T>& list) {
         for (const T& item : list) AddItem(std::any(item));

@@ -24,7 +24,7 @@ namespace TARN::UI {
 template <typename T, typename CONFIG>
 class UIList : public Engine::Behaviour {
 public:
-    Engine::Ref<T> listItem;                             // row template
+    Engine::Ref<T> listItem;                                 // row template
     Engine::Ref<Engine::UI::RectTransform> targetContainer;  // null: the template's parent
     Engine::UI::UIEvent<T*> SelectedItemChanged;
 
@@ -60,7 +60,8 @@ public:
             if (row->Config() == config) row->SetConfig(config);
     }
     void SetItemOn(const std::shared_ptr<CONFIG>& config, bool on) {
-        const auto it = std::find_if(currentItems.begin(), currentItems.end(), [&](T* r) { return r->Config() == config; });
+        const auto it = std::find_if(currentItems.begin(), currentItems.end(),
+                                     [&](T* r) { return r->Config() == config; });
         if (it == currentItems.end()) return;
         selectedItem = on ? config : nullptr;
         if (auto* toggle = (*it)->Toggle.Get()) toggle->SetIsOn(on);
@@ -115,7 +116,8 @@ private:
     T* MakeRow(std::shared_ptr<CONFIG> config) {
         T* original = listItem.Get();
         if (!original) return nullptr;
-        Engine::Transform* parent = targetContainer ? targetContainer->GetTransform() : original->GetTransform()->GetParent();
+        Engine::Transform* parent =
+            targetContainer ? targetContainer->GetTransform() : original->GetTransform()->GetParent();
         Engine::GameObject* copy = Engine::Instantiate(original->GetGameObject(), parent);
         copy->SetActive(true);
         T* row = copy->template GetComponent<T>();
@@ -124,7 +126,8 @@ private:
     }
     T* Attach(T* row) {
         if (!row) return nullptr;
-        row->Selected.AddListener([this](UIListItem<CONFIG>* selected) { OnRowSelected(static_cast<T*>(selected)); });
+        row->Selected.AddListener(
+            [this](UIListItem<CONFIG>* selected) { OnRowSelected(static_cast<T*>(selected)); });
         currentItems.push_back(row);
         row->GetGameObject()->SetActive(true);
         row->GetTransform()->SetAsLastSibling();

@@ -31,7 +31,8 @@ public:
         if (auto* toggle = Toggle.Get()) state = toggle->GetIsOn();
     }
     void Start() override {
-        if (auto* toggle = Toggle.Get()) _toggleListener = toggle->onValueChanged.AddListener([this](bool b) { OnToggle(b); });
+        if (auto* toggle = Toggle.Get())
+            _toggleListener = toggle->onValueChanged.AddListener([this](bool b) { OnToggle(b); });
     }
     void OnDestroy() override {
         if (auto* toggle = Toggle.Get()) toggle->onValueChanged.RemoveListener(_toggleListener);

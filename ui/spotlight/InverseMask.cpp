@@ -59,7 +59,8 @@ void InverseMask::SetGraphicTarget(RectTransform* target, bool shouldCopyGraphic
     FitTo(target);
 }
 
-void InverseMask::SetGraphicTargetAndSprite(RectTransform* target, std::shared_ptr<Engine::UI::Sprite> sprite) {
+void InverseMask::SetGraphicTargetAndSprite(RectTransform* target,
+                                            std::shared_ptr<Engine::UI::Sprite> sprite) {
     _graphicTarget = target;
     if (auto* image = dynamic_cast<Engine::UI::Image*>(GetGraphic())) image->SetSprite(std::move(sprite));
     FitTo(target);

@@ -27,7 +27,8 @@ public:
     // Fits to `target`, copying its image sprite or raw-image texture when
     // asked (none otherwise).
     void SetGraphicTarget(Engine::UI::RectTransform* target, bool shouldCopyGraphic);
-    void SetGraphicTargetAndSprite(Engine::UI::RectTransform* target, std::shared_ptr<Engine::UI::Sprite> sprite);
+    void SetGraphicTargetAndSprite(Engine::UI::RectTransform* target,
+                                   std::shared_ptr<Engine::UI::Sprite> sprite);
     void SetDirty();
 
     Engine::UI::Graphic* GetGraphic();

@@ -22,7 +22,9 @@ public:
         return !rect || !rect->ContainsScreenPoint(screenPoint);
     }
 
-    static void DescribeFields(auto& t) { t.Field("TargetInverseMask", &InverseMaskRaycastFilter::TargetInverseMask); }
+    static void DescribeFields(auto& t) {
+        t.Field("TargetInverseMask", &InverseMaskRaycastFilter::TargetInverseMask);
+    }
 };
 
 }  // namespace TARN::UI

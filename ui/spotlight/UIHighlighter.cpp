@@ -30,13 +30,14 @@ void UIHighlighter::OnDestroy() {
     if (s_instance.Get() == this) s_instance = nullptr;
 }
 
-void UIHighlighter::HighlightUI(RectTransform* rectTransform, std::shared_ptr<Engine::UI::Sprite> maskReference,
-                                float maskAnimationDelay) {
+void UIHighlighter::HighlightUI(RectTransform* rectTransform,
+                                std::shared_ptr<Engine::UI::Sprite> maskReference, float maskAnimationDelay) {
     if (!rectTransform) return;
     Engine::GameObject* target = rectTransform->GetGameObject();
     if (maskReference) {
         _activeMask = _imageMask;
-        if (auto* mask = _activeMask.Get()) mask->SetGraphicTargetAndSprite(rectTransform, std::move(maskReference));
+        if (auto* mask = _activeMask.Get())
+            mask->SetGraphicTargetAndSprite(rectTransform, std::move(maskReference));
     } else if (target->GetComponent<Engine::UI::Image>()) {
         _activeMask = _imageMask;
         if (auto* mask = _activeMask.Get()) mask->SetGraphicTarget(rectTransform, true);
@@ -98,14 +99,18 @@ void UIHighlighter::ShowHelperText(const std::string& helperTextKey) {
 
 Engine::Routine UIHighlighter::SlideHelper(float x) {
     co_await Engine::WaitForSeconds{TextDelay()};
-    for (float elapsed = 0.0f; elapsed < _textAnimationDuration; elapsed += static_cast<float>(Engine::Time::deltaTime())) {
+    for (float elapsed = 0.0f; elapsed < _textAnimationDuration;
+         elapsed += static_cast<float>(Engine::Time::deltaTime())) {
         RectTransform* panel = _helperTextContainer.Get();
         if (!panel) co_return;
         const float t = TextCurve(elapsed / _textAnimationDuration);
-        panel->SetAnchoredPosition({x, _helperTextContainerStartHeight + (_helperTextContainerTargetHeight - _helperTextContainerStartHeight) * t});
+        panel->SetAnchoredPosition(
+            {x, _helperTextContainerStartHeight +
+                    (_helperTextContainerTargetHeight - _helperTextContainerStartHeight) * t});
         co_await Engine::WaitForNextFrame{};
     }
-    if (RectTransform* panel = _helperTextContainer.Get()) panel->SetAnchoredPosition({x, _helperTextContainerTargetHeight});
+    if (RectTransform* panel = _helperTextContainer.Get())
+        panel->SetAnchoredPosition({x, _helperTextContainerTargetHeight});
 }
 
 Engine::Routine UIHighlighter::FadeIn(Engine::Ref<Engine::UI::Graphic> graphic) {
@@ -118,7 +123,8 @@ Engine::Routine UIHighlighter::FadeIn(Engine::Ref<Engine::UI::Graphic> graphic) 
     };
     setAlpha(0.0f);
     co_await Engine::WaitForSeconds{TextDelay()};
-    for (float elapsed = 0.0f; elapsed < _textAnimationDuration; elapsed += static_cast<float>(Engine::Time::deltaTime())) {
+    for (float elapsed = 0.0f; elapsed < _textAnimationDuration;
+         elapsed += static_cast<float>(Engine::Time::deltaTime())) {
         if (!graphic) co_return;
         setAlpha(TextCurve(elapsed / _textAnimationDuration));
         co_await Engine::WaitForNextFrame{};
@@ -135,7 +141,8 @@ void UIHighlighter::ShowHoverText(const std::string& hoverTextKey, glm::vec2 tex
     hover->SetLocaleItemKey(hoverTextKey);
     Engine::UI::Text* renderer = hover->GetTextRenderer();
     renderer->SetHorizontalAlignment(alignment);
-    if (auto* rect = hover->GetGameObject()->GetComponent<RectTransform>()) rect->SetAnchoredPosition(textPosition);
+    if (auto* rect = hover->GetGameObject()->GetComponent<RectTransform>())
+        rect->SetAnchoredPosition(textPosition);
     StartCoroutine(FadeIn(Engine::Ref<Engine::UI::Graphic>(renderer)));
 }
 
@@ -145,7 +152,8 @@ void UIHighlighter::ShowArrow(glm::vec2 arrowPosition, float angle) {
     arrow->GetGameObject()->SetActive(true);
     arrow->GetTransform()->SetLocalEulerAngles({0.0f, 0.0f, angle});
     arrow->SetAnchoredPosition(arrowPosition);
-    StartCoroutine(FadeIn(Engine::Ref<Engine::UI::Graphic>(arrow->GetGameObject()->GetComponent<Engine::UI::Graphic>())));
+    StartCoroutine(FadeIn(
+        Engine::Ref<Engine::UI::Graphic>(arrow->GetGameObject()->GetComponent<Engine::UI::Graphic>())));
 }
 
 void UIHighlighter::StopHighlight() {

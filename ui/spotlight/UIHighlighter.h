@@ -43,8 +43,8 @@ public:
     Engine::AnimationCurve _textAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     Engine::Ref<Engine::UI::Mask> _mask;
 
-    void HighlightUI(Engine::UI::RectTransform* rectTransform, std::shared_ptr<Engine::UI::Sprite> maskReference,
-                     float maskAnimationDelay);
+    void HighlightUI(Engine::UI::RectTransform* rectTransform,
+                     std::shared_ptr<Engine::UI::Sprite> maskReference, float maskAnimationDelay);
     void AnimateMask(float maskAnimationDelay);
     void ShowHelperText(const std::string& helperTextKey);
     void ShowHoverText(const std::string& hoverTextKey, glm::vec2 textPosition,

@@ -24,14 +24,16 @@ void BadgeSelector::Awake() {
 
 void BadgeSelector::SetGlobalBadge(int rating, int rank, ResolutionSizes resolutionSize) {
     std::shared_ptr<Engine::UI::Sprite> sprite;
-    if (const RankingImages* ranks = rankImages.Get()) sprite = ranks->GetSprite(rating, rank, resolutionSize);
+    if (const RankingImages* ranks = rankImages.Get())
+        sprite = ranks->GetSprite(rating, rank, resolutionSize);
     if (!sprite) Engine::Log::Error("RANK SPRITE NULL");
     if (auto* img = image.Get()) img->SetSprite(sprite);
 }
 
 void BadgeSelector::SetSeasonalBadge(Tier tier) {
     if (!s_tierMap || !s_tierMap->contains(tier)) {
-        Engine::Log::Error("TierToBadge Dictionary not containing selected tier:" + std::string(TierName(tier)));
+        Engine::Log::Error("TierToBadge Dictionary not containing selected tier:" +
+                           std::string(TierName(tier)));
         return;
     }
     if (auto* img = image.Get()) img->SetSprite(s_tierMap->at(tier));
@@ -42,7 +44,8 @@ void BadgeSelector::SetBadge(int rating, int ranking) {
 }
 
 Tier BadgeSelector::ClampTier(int tier) {
-    return static_cast<Tier>(std::clamp(tier, static_cast<int>(Tier::First), static_cast<int>(Tier::Participation)));
+    return static_cast<Tier>(
+        std::clamp(tier, static_cast<int>(Tier::First), static_cast<int>(Tier::Participation)));
 }
 
 void BadgeSelector::SetBadge(const LeaderboardResult::PlayerEntry& entry) {

@@ -18,7 +18,8 @@ void LoadingProgressBar::Initialize() {
 void LoadingProgressBar::SetProgress(float progress) {
     Engine::UI::Image* fill = _fillLoading.Get();
     if (!fill) return;
-    fill->GetRectTransform()->SetAnchoredPosition(_fillStart + (_fillEnd - _fillStart) * std::clamp(progress, 0.0f, 1.0f));
+    fill->GetRectTransform()->SetAnchoredPosition(_fillStart +
+                                                  (_fillEnd - _fillStart) * std::clamp(progress, 0.0f, 1.0f));
 }
 
 void LoadingProgressBar::AnimateLoading(float duration) {
@@ -36,7 +37,8 @@ void LoadingProgressBar::Finish() {
 
 void LoadingProgressBar::StartAnimation(float from, float duration, std::function<void()> onDone) {
     StopAnimation();
-    _animation = TARN::Scripts::Misc::CoroutinesRunner::RunCoroutine(Animate(Engine::Ref<LoadingProgressBar>(this), from, duration, std::move(onDone)));
+    _animation = TARN::Scripts::Misc::CoroutinesRunner::RunCoroutine(
+        Animate(Engine::Ref<LoadingProgressBar>(this), from, duration, std::move(onDone)));
 }
 
 Engine::Routine LoadingProgressBar::Animate(Engine::Ref<LoadingProgressBar> bar, float from, float duration,
@@ -48,7 +50,8 @@ Engine::Routine LoadingProgressBar::Animate(Engine::Ref<LoadingProgressBar> bar,
         LoadingProgressBar* self = bar.Get();
         if (!self) co_return;  // the bar is gone; nothing left to move
         // A zero duration finishes on the first frame.
-        self->_progress = duration > 0.0f ? from + static_cast<float>(Engine::Time::time() - start) / duration : 1.0f;
+        self->_progress =
+            duration > 0.0f ? from + static_cast<float>(Engine::Time::time() - start) / duration : 1.0f;
         self->SetProgress(self->_progress);
         if (self->_progress >= 1.0f) {
             self->SetProgress(1.0f);

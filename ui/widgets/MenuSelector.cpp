@@ -11,7 +11,8 @@ using Engine::UI::Button;
 
 void MenuSelector::Awake() {
     for (auto& ref : buttons)
-        if (Button* b = ref.Get()) _listeners.emplace_back(b, b->onClick.AddListener([this, b] { MenuButton_OnClick(b); }));
+        if (Button* b = ref.Get())
+            _listeners.emplace_back(b, b->onClick.AddListener([this, b] { MenuButton_OnClick(b); }));
     // A selector with fewer tabs than the designed start (one tab, say)
     // starts on its last tab instead of none.
     const int last = static_cast<int>(buttons.size()) - 1;
@@ -25,7 +26,8 @@ void MenuSelector::OnDestroy() {
 }
 
 void MenuSelector::MenuButton_OnClick(Button* sender) {
-    const auto it = std::find_if(buttons.begin(), buttons.end(), [&](const auto& r) { return r.Get() == sender; });
+    const auto it =
+        std::find_if(buttons.begin(), buttons.end(), [&](const auto& r) { return r.Get() == sender; });
     MenuButton_OnClick(it == buttons.end() ? -1 : static_cast<int>(it - buttons.begin()), true);
 }
 

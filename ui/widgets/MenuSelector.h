@@ -19,7 +19,7 @@ public:
     int _initialPageIndex = 1;  // the second tab unless the template says otherwise
     std::vector<Engine::Ref<Engine::UI::Button>> buttons;
     std::vector<Engine::Ref<Engine::GameObject>> containers;  // parallel to buttons
-    std::vector<Engine::UI::UIEvent<>> events;                 // parallel to buttons (code-wired)
+    std::vector<Engine::UI::UIEvent<>> events;                // parallel to buttons (code-wired)
     std::shared_ptr<Engine::UI::Sprite> enabledButtonSprite, disabledButtonSprite;
 
     // Plays the low click when asked; indices outside the tabs select none.

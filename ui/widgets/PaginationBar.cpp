@@ -19,8 +19,10 @@ void PaginationBar::Awake() {
         group->SetChildControlWidth(false);
         group->SetChildControlHeight(false);
     }
-    if (auto* prev = previousPageButton.Get()) _previousListener = prev->onClick.AddListener([this] { DecrementPageIndex(); });
-    if (auto* next = nextPageButton.Get()) _nextListener = next->onClick.AddListener([this] { IncrementPageIndex(); });
+    if (auto* prev = previousPageButton.Get())
+        _previousListener = prev->onClick.AddListener([this] { DecrementPageIndex(); });
+    if (auto* next = nextPageButton.Get())
+        _nextListener = next->onClick.AddListener([this] { IncrementPageIndex(); });
 }
 
 void PaginationBar::Start() {
@@ -48,16 +50,19 @@ void PaginationBar::ApplyPageSettings(bool force) {
     Engine::UI::RectTransform* container = _container.Get();
     _pageButtons.clear();
     if (container)
-        for (Button* b : container->GetGameObject()->GetComponentsInChildren<Button>(true)) _pageButtons.emplace_back(b);
+        for (Button* b : container->GetGameObject()->GetComponentsInChildren<Button>(true))
+            _pageButtons.emplace_back(b);
     while (container && paginationButtonTemplate && static_cast<int>(_pageButtons.size()) < _pageCount) {
-        Engine::GameObject* copy = Engine::Instantiate(paginationButtonTemplate->GetGameObject(), container->GetTransform());
+        Engine::GameObject* copy =
+            Engine::Instantiate(paginationButtonTemplate->GetGameObject(), container->GetTransform());
         _pageButtons.emplace_back(copy->GetComponent<Button>());
     }
     RemoveBulletListeners();
     for (int i = 0; i < static_cast<int>(_pageButtons.size()); ++i) {
         Button* bullet = _pageButtons[i].Get();
         if (!bullet) continue;
-        _bulletListeners.emplace_back(bullet, bullet->onClick.AddListener([this, i] { SetPageIndex(i, false); }));
+        _bulletListeners.emplace_back(bullet,
+                                      bullet->onClick.AddListener([this, i] { SetPageIndex(i, false); }));
         SetBulletSprite(i, pageUnselectedSprite);
         // Shown again when a later count needs it, so a growing book never
         // loses its bullets.

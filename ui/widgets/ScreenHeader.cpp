@@ -25,7 +25,8 @@ void ScreenHeader::SetBtnCoinsState(bool value) {
 }
 
 void ScreenHeader::OnEnable() {
-    _enableListener = EnableButtonEvent().AddListener([this](bool state) { SetBtnCoinsInteractableState(state); });
+    _enableListener =
+        EnableButtonEvent().AddListener([this](bool state) { SetBtnCoinsInteractableState(state); });
     ToggleDynamicHeaderText(false);
     RefreshTitle();
     if (ReadProfile()) {
@@ -69,7 +70,8 @@ void ScreenHeader::UpdateStats() {
         _lastCurrentCoins = currentCoins;
     }
     if (currentSkillPoints != _lastCurrentSkillPoints) {
-        if (auto* t = txtXPBarLevel.Get()) t->SetDynamicText(QEL::Core::Util::Culture::FormatWhole(currentSkillPoints));
+        if (auto* t = txtXPBarLevel.Get())
+            t->SetDynamicText(QEL::Core::Util::Culture::FormatWhole(currentSkillPoints));
         _lastCurrentSkillPoints = currentSkillPoints;
     }
     if (auto* badge = badgeSelector.Get(); badge && GlobalData::LocalUserProfile)

@@ -25,8 +25,8 @@ public:
     static constexpr int CoinPageIndex = 2;
 
     struct Navigation {
-        std::function<void()> openSettings;            // Screen_MainSettings
-        std::function<void(int page)> openStorePage;   // Screen_MainStore with a page
+        std::function<void()> openSettings;           // Screen_MainSettings
+        std::function<void(int page)> openStorePage;  // Screen_MainStore with a page
     };
     static inline Navigation navigation;
 

@@ -14,7 +14,9 @@
 
 namespace TARN::UI {
 
-class TARNScrollSnap : public Engine::Behaviour, public Engine::UI::IBeginDragHandler, public Engine::UI::IEndDragHandler {
+class TARNScrollSnap : public Engine::Behaviour,
+                       public Engine::UI::IBeginDragHandler,
+                       public Engine::UI::IEndDragHandler {
 public:
     Engine::Ref<Engine::UI::ScrollRect> scrollRect;
     Engine::Ref<Engine::GameObject> listElement;  // row template with a text below it

@@ -20,10 +20,12 @@ void TextSelectionOption::SetText(const std::string& localName) {
 }
 
 void TextOptionSelector::Start() {
-    if (auto* button = selectionButton.Get()) button->onClick.AddListener([this] { ShowSelectionWindow(true); });
+    if (auto* button = selectionButton.Get())
+        button->onClick.AddListener([this] { ShowSelectionWindow(true); });
 }
 
-void TextOptionSelector::Initialize(const std::vector<std::string>& options, const std::string& currentSelection) {
+void TextOptionSelector::Initialize(const std::vector<std::string>& options,
+                                    const std::string& currentSelection) {
     for (TextSelectionOption* row : currentOptions) {
         // Out of the list now, so a second call never counts old rows.
         row->GetTransform()->SetParent(nullptr, false);
@@ -37,7 +39,8 @@ void TextOptionSelector::Initialize(const std::vector<std::string>& options, con
     TextSelectionOption* seed = seedSelectionOption.Get();
     if (!seed) return;
     for (const std::string& option : options) {
-        Engine::GameObject* copy = Engine::Instantiate(seed->GetGameObject(), seed->GetTransform()->GetParent());
+        Engine::GameObject* copy =
+            Engine::Instantiate(seed->GetGameObject(), seed->GetTransform()->GetParent());
         auto* row = copy->GetComponent<TextSelectionOption>()->Init();
         if (auto* toggle = row->Toggle()) toggle->SetIsOnWithoutNotify(option == currentSelection);
         row->SetActive(true);

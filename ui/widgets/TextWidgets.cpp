@@ -11,12 +11,14 @@ using Localization::LocaleChangedCallback;
 using Localization::LocalizationManager;
 
 void TextAutoSizeGroup::Start() {
-    LocalizationManager::AddLocaleChangedCallback(LocaleChangedCallback::Of(this, &TextAutoSizeGroup::UpdateTextSize));
+    LocalizationManager::AddLocaleChangedCallback(
+        LocaleChangedCallback::Of(this, &TextAutoSizeGroup::UpdateTextSize));
     UpdateTextSize();
 }
 
 void TextAutoSizeGroup::OnDestroy() {
-    LocalizationManager::RemoveLocaleChangedCallback(LocaleChangedCallback::Of(this, &TextAutoSizeGroup::UpdateTextSize));
+    LocalizationManager::RemoveLocaleChangedCallback(
+        LocaleChangedCallback::Of(this, &TextAutoSizeGroup::UpdateTextSize));
 }
 
 void TextAutoSizeGroup::UpdateTextSize() {
@@ -26,7 +28,8 @@ void TextAutoSizeGroup::UpdateTextSize() {
     if (container) Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(container);
     Engine::UI::Text* longest = nullptr;
     for (auto& ref : textComponents)
-        if (Engine::UI::Text* t = ref.Get(); t && (!longest || t->GetText().size() > longest->GetText().size()))
+        if (Engine::UI::Text* t = ref.Get();
+            t && (!longest || t->GetText().size() > longest->GetText().size()))
             longest = t;
     if (!longest) return;
     if (fontSizeMin != 0.0f) longest->SetFontSizeMin(fontSizeMin);
@@ -52,11 +55,16 @@ void TARNUI_Text_LoadingDots::Update() {
     counter += static_cast<float>(Engine::Time::deltaTime());
     if (counter <= delay) return;
     counter = 0.0f;
-    if (dotStr.empty()) dotStr = ".";
-    else if (dotStr == ".") dotStr = "..";
-    else if (dotStr == "..") dotStr = "...";
-    else if (dotStr == "...") dotStr = "... ";
-    else dotStr.clear();
+    if (dotStr.empty())
+        dotStr = ".";
+    else if (dotStr == ".")
+        dotStr = "..";
+    else if (dotStr == "..")
+        dotStr = "...";
+    else if (dotStr == "...")
+        dotStr = "... ";
+    else
+        dotStr.clear();
     if (auto* text = _uiText.Get()) text->AppendLocalisedText(dotStr);
 }
 
