@@ -66,6 +66,7 @@ void RegisterWidgetTypes() {
     Add<SpriteSwapper>("SpriteSwapper");
     Add<SizeOnHover>("SizeOnHover");
     Add<BtnOpenLink>("BtnOpenLink");
+    Add<SoundOnHover>("SoundOnHover");
     Add<TextAutoSizeGroup>("TextAutoSizeGroup");
     Add<TARNUI_Text_LoadingDots>("TARNUI_Text_LoadingDots");
     Add<TARNDropdown>("TARNDropdown");

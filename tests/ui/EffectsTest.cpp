@@ -2,6 +2,7 @@
 // an interrupted fade restarts, and which ones wait for the main screen.
 #include <gtest/gtest.h>
 
+#include "app/sound/SoundManager.h"
 #include "engine/kernel/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -79,6 +80,12 @@ TEST_F(EffectsTest, ScaleEffectsSnapOnEnableAndRestAtTheirTargets) {
     EXPECT_FLOAT_EQ(icon->GetTransform()->GetLocalScale().x, 1.15f);  // at once
     Exit(icon);
     EXPECT_FLOAT_EQ(icon->GetTransform()->GetLocalScale().x, 1.0f);
+
+    auto* sound = TARN::Audio::SoundManager::Instance();
+    icon->GetGameObject()->AddComponent<SoundOnHover>()->clip = "Sfx/Hover";
+    Enter(icon);
+    ASSERT_FALSE(sound->RecentOneShots().empty());
+    EXPECT_EQ(sound->RecentOneShots().back().clip, "Sfx/Hover");
 }
 
 TEST_F(EffectsTest, StartupMotionWaitsForTheMainScreenAndPopsWhilePaused) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/sound/SoundManager.h"
 #include "core/util/URLHelper.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Transform.h"
@@ -103,6 +104,11 @@ void SizeOnHover::OnPointerEnter(Engine::UI::PointerEventData&) {
 }
 void SizeOnHover::OnPointerExit(Engine::UI::PointerEventData&) {
     GetTransform()->SetLocalScale(glm::vec3(scaleNormal));
+}
+
+void SoundOnHover::OnPointerEnter(Engine::UI::PointerEventData&) {
+    if (!clip.empty() && !TARN::Audio::SoundManager::isNull())
+        TARN::Audio::SoundManager::Instance()->PlayOnce(clip, 1.0f);
 }
 
 bool BtnOpenLink::OnClick() const {

@@ -162,6 +162,15 @@ public:
     }
 };
 
+// Plays its clip when the pointer enters (through the sound service, which
+// stays silent while effects are off).
+class SoundOnHover : public Engine::Behaviour, public Engine::UI::IPointerEnterHandler {
+public:
+    std::string clip;
+    void OnPointerEnter(Engine::UI::PointerEventData&) override;
+    static void DescribeFields(auto& t) { t.Field("clip", &SoundOnHover::clip); }
+};
+
 // Opens `link` in the desktop's browser (http and https only) on a click.
 class BtnOpenLink : public Engine::Behaviour {
 public:
