@@ -60,6 +60,7 @@ void RegisterWidgetTypes() {
     Add<MonoEvents>("MonoEvents");
     Add<ButtonHover>("ButtonHover");
     Add<BtnEffect_ImageSwapColor>("BtnEffect_ImageSwapColor");
+    Add<BtnEffect_TextSwapColor>("BtnEffect_TextSwapColor");
     Add<BtnEffect_Scale>("BtnEffect_Scale");
     Add<ToggleEffect_GraphicPairToggler>("ToggleEffect_GraphicPairToggler");
     Add<ToggleEffect_ImageSpriteSwap>("ToggleEffect_ImageSpriteSwap");

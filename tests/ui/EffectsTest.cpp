@@ -55,6 +55,15 @@ TEST_F(EffectsTest, HoverFadesEndOnTheirColourAndAnInterruptedFadeStartsFromItsF
     Seconds(0.2);
     EXPECT_EQ(image->GetColor(), (Color{1, 0, 0, 1}));
 
+    // The text version fades its text's colour the same way.
+    auto* label = MakeRect(button, "Label")->GetGameObject()->AddComponent<Text>();
+    auto* textEffect = button->GetGameObject()->AddComponent<BtnEffect_TextSwapColor>();
+    textEffect->_textMesh = label;
+    textEffect->_imageColorHover = Color{1, 1, 0, 1};
+    Enter(button);
+    Seconds(0.2);
+    EXPECT_EQ(label->GetColor(), (Color{1, 1, 0, 1}));
+
     button->SetInteractable(false);  // a disabled button shows no hover
     Exit(button);
     Seconds(0.2);

@@ -12,6 +12,14 @@ namespace TARN::UI {
 
 using Engine::UI::Button;
 
+namespace {
+// normal + (hover - normal) * ratio, the ratio clamped to 0..1.
+Engine::Color Mix(Engine::Color n, Engine::Color h, float ratio) {
+    const float r = std::clamp(ratio, 0.0f, 1.0f);
+    return {n.r + (h.r - n.r) * r, n.g + (h.g - n.g) * r, n.b + (h.b - n.b) * r, n.a + (h.a - n.a) * r};
+}
+}  // namespace
+
 void ButtonHover::OnPointerEnter(Engine::UI::PointerEventData&) {
     auto* button = GetGameObject()->GetComponent<Button>();
     if (button && button->IsInteractable()) onHoverIn.Invoke(button);
@@ -48,11 +56,18 @@ void BtnEffect_ImageSwapColor::Fade(float from, float to) {
     if (_tween) _tween->Kill();
     Engine::UI::Image* image = _imageBG.Get();
     _tween = Engine::Tweens::Value(image, from, to, _fadeTime, [this](float ratio) {
-        const float r = std::clamp(ratio, 0.0f, 1.0f);
-        const Engine::Color n = _imageColorNormal, h = _imageColorHover;
-        if (auto* img = _imageBG.Get())
-            img->SetColor(
-                {n.r + (h.r - n.r) * r, n.g + (h.g - n.g) * r, n.b + (h.b - n.b) * r, n.a + (h.a - n.a) * r});
+        if (auto* img = _imageBG.Get()) img->SetColor(Mix(_imageColorNormal, _imageColorHover, ratio));
+    });
+}
+
+void BtnEffect_TextSwapColor::OnEditorValuesChanged() {
+    if (auto* text = _textMesh.Get()) text->SetColor(_imageColorNormal);
+}
+
+void BtnEffect_TextSwapColor::Fade(float from, float to) {
+    if (_tween) _tween->Kill();
+    _tween = Engine::Tweens::Value(_textMesh.Get(), from, to, _fadeTime, [this](float ratio) {
+        if (auto* text = _textMesh.Get()) text->SetColor(Mix(_imageColorNormal, _imageColorHover, ratio));
     });
 }
 

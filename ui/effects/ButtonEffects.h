@@ -81,6 +81,33 @@ private:
     std::shared_ptr<Engine::Tween> _tween;
 };
 
+// The same fade on a text's colour.
+class BtnEffect_TextSwapColor : public BtnEffect_Base {
+public:
+    Engine::Color _imageColorNormal = Engine::Color::white(), _imageColorHover = Engine::Color::white();
+    float _fadeTime = 0.1f;
+    Engine::Ref<Engine::UI::Text> _textMesh;
+
+    void OnEditorValuesChanged();
+
+    static void DescribeFields(auto& t) {
+        BtnEffect_Base::DescribeFields(t);
+        t.Field("_imageColorNormal", &BtnEffect_TextSwapColor::_imageColorNormal)
+            .Field("_imageColorHover", &BtnEffect_TextSwapColor::_imageColorHover)
+            .Field("_fadeTime", &BtnEffect_TextSwapColor::_fadeTime)
+            .Field("_textMesh", &BtnEffect_TextSwapColor::_textMesh);
+    }
+
+protected:
+    void DoOnEnable() override { OnEditorValuesChanged(); }
+    void OnHover_In(Engine::UI::Button*) override { Fade(0.0f, 1.0f); }
+    void OnHover_Out(Engine::UI::Button*) override { Fade(1.0f, 0.0f); }
+
+private:
+    void Fade(float from, float to);
+    std::shared_ptr<Engine::Tween> _tween;
+};
+
 class BtnEffect_Scale : public BtnEffect_Base {
 public:
     Engine::Ref<Engine::Transform> _target;
