@@ -137,7 +137,7 @@ void ScreenHeader::SetSettingsButtonInteractableState(bool state) {
 }
 
 void ScreenHeader::OpenStore() {
-    if (navigation.openStorePage) navigation.openStorePage(0);
+    if (navigation.openStorePage) navigation.openStorePage(std::nullopt);
 }
 
 }  // namespace TARN::UI

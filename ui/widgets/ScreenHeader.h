@@ -8,6 +8,7 @@
 // store's coin page; the navigation fills `navigation` (the screens live
 // above this folder).
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
