@@ -26,8 +26,8 @@ public:
     static constexpr int CoinPageIndex = 2;
 
     struct Navigation {
-        std::function<void()> openSettings;           // Screen_MainSettings
-        std::function<void(int page)> openStorePage;  // Screen_MainStore with a page
+        std::function<void()> openSettings;                          // Screen_MainSettings
+        std::function<void(std::optional<int> page)> openStorePage;  // Screen_MainStore, with a page or none
     };
     static inline Navigation navigation;
 
