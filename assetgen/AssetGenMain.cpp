@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
     std::string characterError;
     if (!TARN::AssetGen::WriteColorTable(out, characterError) ||
         !TARN::AssetGen::WritePatterns(out, characterError) ||
-        !TARN::AssetGen::WriteSpriteAtlas(out, characterError)) {
+        !TARN::AssetGen::WriteSpriteAtlas(out, characterError) ||
+        !TARN::AssetGen::WriteWidgetAtlas(out, characterError)) {
         std::fprintf(stderr, "tarn_assetgen: %s\n", characterError.c_str());
         return 1;
     }

@@ -30,6 +30,7 @@
 #include "popups/GlobalDataPopupHooks.h"
 #include "popups/PopupTypes.h"
 #include "tools/AutomationController.h"
+#include "ui/WidgetTypes.h"
 
 namespace TARN {
 
@@ -50,6 +51,8 @@ void InstallGameServices() {
     // Localised text components, and the data layer's label lookups.
     Localization::RegisterLocalizationTypes();
     Localization::InstallLocalizationLookups();
+    // Widgets and the menus' designer data, before any content names them.
+    UI::RegisterWidgetTypes();
     Corvane::Character::RegisterCharacterTypes();
     // Sound, analytics, the review prompt and the bundled shader check.
     RegisterAppTypes();

@@ -17,8 +17,6 @@
 namespace TARN::AssetGen {
 namespace {
 
-constexpr int kAtlasWidth = 512;
-constexpr int kAtlasHeight = 256;
 constexpr int kPadding = 2;
 
 // Coverage of a shape at a pixel from its signed distance (pixels, negative
@@ -39,14 +37,6 @@ float Segment(float px, float py, float ax, float ay, float bx, float by) {
     const float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
     return std::hypot(px - ax - t * dx, py - ay - t * dy);
 }
-
-// A sprite's picture: RGBA from its own pixel centre (x, y from the top left).
-struct SpriteSpec {
-    const char* name;
-    int width, height;
-    int border;  // the same on all four sides; 0 for none
-    std::function<std::array<float, 4>(float x, float y)> shade;
-};
 
 std::array<float, 4> White(float alpha) {
     return {1, 1, 1, alpha};
@@ -119,6 +109,11 @@ std::vector<SpriteSpec> Specs() {
 }  // namespace
 
 bool WriteSpriteAtlas(const std::filesystem::path& contentFolder, std::string& error) {
+    return WriteAtlas(contentFolder, "Common", 512, 256, Specs(), error);
+}
+
+bool WriteAtlas(const std::filesystem::path& contentFolder, const std::string& name, int kAtlasWidth,
+                int kAtlasHeight, const std::vector<SpriteSpec>& specs, std::string& error) {
     const auto folder = contentFolder / "UI" / "Sprites";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -128,14 +123,14 @@ bool WriteSpriteAtlas(const std::filesystem::path& contentFolder, std::string& e
     // Shelf packing, left to right, in the order above; each sprite has a
     // padding of its own on every side.
     int x = kPadding, y = kPadding, shelf = 0;
-    for (const SpriteSpec& s : Specs()) {
+    for (const SpriteSpec& s : specs) {
         if (x + s.width + kPadding > kAtlasWidth) {
             x = kPadding;
             y += shelf + 2 * kPadding;
             shelf = 0;
         }
         if (y + s.height + kPadding > kAtlasHeight) {
-            error = "sprite atlas is full at " + std::string(s.name);
+            error = "sprite atlas " + name + " is full at " + s.name;
             return false;
         }
         for (int py = 0; py < s.height; ++py) {
@@ -164,16 +159,16 @@ bool WriteSpriteAtlas(const std::filesystem::path& contentFolder, std::string& e
         shelf = std::max(shelf, s.height);
     }
 
-    const std::string png = (folder / "Common.png").string();
+    const std::string png = (folder / (name + ".png")).string();
     if (!stbi_write_png(png.c_str(), kAtlasWidth, kAtlasHeight, 4, pixels.data(), kAtlasWidth * 4)) {
         error = "cannot write " + png;
         return false;
     }
-    const nlohmann::json descriptor = {{"texture", "Common.png"}, {"pixelsPerUnit", 100}, {"sprites", sprites}};
-    std::ofstream out(folder / "Common.json");
+    const nlohmann::json descriptor = {{"texture", name + ".png"}, {"pixelsPerUnit", 100}, {"sprites", sprites}};
+    std::ofstream out(folder / (name + ".json"));
     out << descriptor.dump(2) << '\n';
     if (!out) {
-        error = "cannot write " + (folder / "Common.json").string();
+        error = "cannot write " + (folder / (name + ".json")).string();
         return false;
     }
     return true;

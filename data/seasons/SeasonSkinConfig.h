@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "data/backend/api/models/SeasonData.h"
 #include "engine/kernel/DataAsset.h"
 
 namespace TARN {
@@ -21,6 +22,11 @@ public:
     std::map<std::string, std::string> tierBadges;   // Tier name -> sprite path
     std::map<std::string, std::string> tierRewards;  // Tier name -> sprite path
     std::string music;
+
+    // The sprite reference under the tier's name, "" without a log when the
+    // map has none.
+    std::string GetTierIconSprite(Tier tier) const;
+    std::string GetRewardsImageSprite(Tier tier) const;
 
     // Registers the asset type under "SeasonSkinConfig" once.
     static void RegisterType();

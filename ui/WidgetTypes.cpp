@@ -1,0 +1,82 @@
+#include "ui/WidgetTypes.h"
+
+#include "data/global/ArenaData.h"
+#include "data/seasons/SeasonSkinConfig.h"
+#include "engine/kernel/TypeRegistry.h"
+#include "ui/data/ModelData.h"
+#include "ui/data/RankingImages.h"
+#include "ui/data/SpriteMap.h"
+#include "ui/data/TierVisualData.h"
+#include "ui/effects/ButtonEffects.h"
+#include "ui/effects/MaterialEffects.h"
+#include "ui/effects/StartupMotion.h"
+#include "ui/effects/TARNVersionText.h"
+#include "ui/lists/UICollection.h"
+#include "ui/spotlight/UIHighlighter.h"
+#include "ui/widgets/BadgeSelector.h"
+#include "ui/widgets/LoadingProgressBar.h"
+#include "ui/widgets/MenuSelector.h"
+#include "ui/widgets/PaginationBar.h"
+#include "ui/widgets/ScreenHeader.h"
+#include "ui/widgets/SeasonSkinUpdater.h"
+#include "ui/widgets/TARNDropdown.h"
+#include "ui/widgets/TARNScrollSnap.h"
+#include "ui/widgets/TextOptionSelector.h"
+#include "ui/widgets/TextWidgets.h"
+
+namespace TARN::UI {
+
+namespace {
+template <typename T>
+void Add(const char* name) {
+    if (!Engine::TypeRegistry::Find(name)) Engine::TypeRegistry::Register<T>(name);
+}
+}  // namespace
+
+void RegisterWidgetTypes() {
+    Add<SpriteMap>("SpriteMap");
+    Add<TierVisualData>("TierVisualData");
+    Add<RankingImages>("RankingImages");
+    Add<ModelData>("ModelData");
+    Add<ExternalLink>("ExternalLink");
+    Add<SuperPowerConfig>("SuperPowerConfig");
+    Add<ArenaData>("ArenaData");
+    SeasonSkinConfig::RegisterType();
+    Add<PaginationBar>("PaginationBar");
+    Add<MenuSelector>("MenuSelector");
+    Add<TARNScrollSnap>("TARNScrollSnap");
+    Add<LoadingProgressBar>("LoadingProgressBar");
+    Add<BadgeSelector>("BadgeSelector");
+    Add<ScreenHeader>("ScreenHeader");
+    Add<UICollection>("UICollection");
+    Add<InverseMask>("InverseMask");
+    Add<InverseMaskRaycastFilter>("InverseMaskRaycastFilter");
+    Add<UIHighlighter>("UIHighlighter");
+    Add<TARNVersionText>("TARNVersionText");
+    Add<TextOptionSelector>("TextOptionSelector");
+    Add<MoveOnStartup>("MoveOnStartup");
+    Add<ScaleOnStartup>("ScaleOnStartup");
+    Add<InAndOutObject>("InAndOutObject");
+    Add<MonoEvents>("MonoEvents");
+    Add<ButtonHover>("ButtonHover");
+    Add<BtnEffect_ImageSwapColor>("BtnEffect_ImageSwapColor");
+    Add<BtnEffect_TextSwapColor>("BtnEffect_TextSwapColor");
+    Add<BtnEffect_Scale>("BtnEffect_Scale");
+    Add<ToggleEffect_GraphicPairToggler>("ToggleEffect_GraphicPairToggler");
+    Add<ToggleEffect_ImageSpriteSwap>("ToggleEffect_ImageSpriteSwap");
+    Add<SpriteSwapper>("SpriteSwapper");
+    Add<SizeOnHover>("SizeOnHover");
+    Add<BtnOpenLink>("BtnOpenLink");
+    Add<SoundOnHover>("SoundOnHover");
+    Add<TextAutoSizeGroup>("TextAutoSizeGroup");
+    Add<TARNUI_Text_LoadingDots>("TARNUI_Text_LoadingDots");
+    Add<TARNDropdown>("TARNDropdown");
+    Add<SeasonSkinUpdater>("SeasonSkinUpdater");
+    Add<ScrollRectWrap>("ScrollRectWrap");
+    Add<UIEffect_ScanLine>("UIEffect_ScanLine");
+    Add<EyeFishWave>("EyeFishWave");
+    Add<MaskedUI>("MaskedUI");
+    Add<TextSelectionOption>("TextSelectionOption");
+}
+
+}  // namespace TARN::UI
