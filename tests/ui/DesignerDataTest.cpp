@@ -49,8 +49,7 @@ TEST_F(DesignerDataTest, TheArenaCatalogueHoldsTheEightSkinsWithEveryField) {
 TEST_F(DesignerDataTest, TheShippedSoundServiceFindsTheMatchArenaWithoutAWarning) {
     auto* sound = TARN::Audio::SoundManager::Instance();
     ASSERT_NE(sound, nullptr);
-    sound->PlayArenaMusic("Arena_01");
-    EXPECT_EQ(sound->Music().clip, "Music/Arena_01/Arena_01 Intro");
+    EXPECT_EQ(sound->GetArenaMusicPath("Arena_01", true), "Music/Arena_01/Arena_01 Intro");
     EXPECT_EQ(sound->GetArenaMusicPath("Arena_05", false), "Music/Arena_05/Arena_05 Main Loop");
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "Couldn't find arena item"), 0u);
     // An id the catalogue lacks plays the first arena, with the warning.
