@@ -30,6 +30,8 @@ protected:
         GlobalData::GuestUpgradeTriggered = false;
         PopupFixture::TearDown();
         TARN::Scenes::ScenesController::Reset();
+        // Scene registrations of a test go once its objects are gone.
+        Engine::SceneManager::Reset(false);
     }
 };
 
@@ -58,7 +60,6 @@ TEST_F(AccountPopupsTest, AGuestsSignUpMarksTheUpgradeAndGoesBackToTheAuthScene)
     EXPECT_EQ(popups->Top(), nullptr);
     for (int i = 0; i < 10 && TARN::Scenes::ScenesController::isLoadingScene(); ++i) app->Frame();
     EXPECT_EQ(TARN::Scenes::ScenesController::GetActiveScene(), TARN::Scenes::SceneIndex::auth);
-    Engine::SceneManager::Reset(false);
 }
 
 TEST_F(AccountPopupsTest, ClosingTheDeleteAccountPopupClosesEveryPopup) {

@@ -47,7 +47,8 @@ TEST(CharacterInfo, CharacterSpacingWidensEachStepByHundredthsOfAnEm) {
 TEST(CharacterInfo, FauxItalicSlantsTheTopOfEachQuad) {
     TextSettings s = Settings("<i>l</i>", 40);
     s.font = Font("NotoSansDevanagari-Regular");  // no italic face of its own, "l" from its Latin fallback
-    const auto& italic = Lay(s, {0, 0, 1000, 1000}).layout.characters.at(0).vertices;
+    const Laid laid = Lay(s, {0, 0, 1000, 1000});  // kept: the vertices belong to it
+    const auto& italic = laid.layout.characters.at(0).vertices;
     EXPECT_GT(italic[1].position.x - italic[0].position.x, 3.0f);
 }
 
