@@ -18,6 +18,7 @@
 #include "engine/kernel/TemplateSerializer.h"
 #include "engine/kernel/TypeRegistry.h"
 #include "engine/kernel/World.h"
+#include "engine/ui/UIComponents.h"
 #include "engine/kernel/Time.h"
 #include "tests/data/FrameDriver.h"
 #include "tests/support/LogCapture.h"
@@ -185,6 +186,19 @@ TEST_F(ScenesControllerTest, ATransitionOutsideTheListIsAProgrammingError) {
     ScreenTransition* transition = MakeTransition(0.2f);
     EXPECT_THROW(transition->ShowInGame(1), std::out_of_range);
     EXPECT_THROW(transition->ShowInGame(-1), std::out_of_range);
+}
+
+TEST_F(ScenesControllerTest, ThePackagedTransitionCoversTheViewAndOpensAgain) {
+    Engine::UI::RegisterUIComponentTypes();
+    ScreenTransition* transition = ScreenTransition::Instance();
+    ASSERT_TRUE(transition) << "Singletons/ScreenTransition";
+    ASSERT_EQ(transition->TransitionCount(), 1u);
+    bool finished = false;
+    ASSERT_TRUE(ScenesController::LoadScene(1, 0, true, [&] { finished = true; }));
+    EXPECT_TRUE(transition->isClosing);
+    ASSERT_TRUE(FramesUntil([&] { return finished; }));
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "never covered the view"), 0u);
+    ASSERT_TRUE(FramesUntil([&] { return !transition->isClosing && TransitionEvents::ReachedClosedListenerCount() == 0; }));
 }
 
 }  // namespace
