@@ -1,6 +1,7 @@
 #include "app/buttons/ButtonTypes.h"
 
 #include "app/buttons/ToggleEffect_Base.h"
+#include "app/buttons/TARNButton.h"
 #include "app/buttons/UIButton.h"
 #include "app/buttons/UIButtonInteractbleStateListener.h"
 #include "app/buttons/UIScaleOnEnable.h"
@@ -12,6 +13,7 @@ void RegisterButtonTypes() {
     if (Engine::TypeRegistry::Of<UIButton>()) return;
     namespace Core = Scripts::UI::Core;
     Engine::TypeRegistry::Register<UIButton>("UIButton");
+    Engine::TypeRegistry::Register<TARNButton>("TARNButton");
     Engine::TypeRegistry::Register<Core::SwapColourOnUIButtonInteractable>(
         "SwapColourOnUIButtonInteractable");
     Engine::TypeRegistry::Register<Core::SwapSpriteOnUIButtonInteractable>(
