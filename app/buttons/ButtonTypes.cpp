@@ -3,6 +3,7 @@
 #include "app/buttons/ToggleEffect_Base.h"
 #include "app/buttons/TARNButton.h"
 #include "app/buttons/UIButton.h"
+#include "app/buttons/UIButton_OpenPopup.h"
 #include "app/buttons/UIButtonInteractbleStateListener.h"
 #include "app/buttons/UIScaleOnEnable.h"
 #include "engine/kernel/TypeRegistry.h"
@@ -14,6 +15,7 @@ void RegisterButtonTypes() {
     namespace Core = Scripts::UI::Core;
     Engine::TypeRegistry::Register<UIButton>("UIButton");
     Engine::TypeRegistry::Register<TARNButton>("TARNButton");
+    Engine::TypeRegistry::Register<UIButton_OpenPopup>("UIButton_OpenPopup");
     Engine::TypeRegistry::Register<Core::SwapColourOnUIButtonInteractable>(
         "SwapColourOnUIButtonInteractable");
     Engine::TypeRegistry::Register<Core::SwapSpriteOnUIButtonInteractable>(

@@ -77,6 +77,7 @@ TEST_F(PopupFixture, PreventClosingHoldsAgainstCloseTopButNotHideAll) {
 
 // ---------------------------------------------------------------------------
 
+#include "app/buttons/UIButton_OpenPopup.h"
 #include "app/buttons/UISounds.h"
 #include "app/popups/BtnCloseTopPopup.h"
 #include "app/screens/Screen_Splash.h"
@@ -164,3 +165,22 @@ TEST_F(PopupFixture, ShowWithNameMakesANewPopupAndRefusesUnknownNames) {
     EXPECT_EQ(log.Count(Engine::LogType::Error, "Popup-GenericMessage"), 1u);
     EXPECT_EQ(popups->Stack().size(), 2u);
 }
+
+namespace {
+
+// The one-action button opens the popup its template names on a click.
+TEST_F(PopupFixture, AnOpenPopupButtonShowsItsPopupByName) {
+    Engine::GameObject* go = Engine::GameObject::Create("Button_News");
+    go->SetActive(false);
+    go->AddComponent<Engine::UI::RectTransform>();
+    go->AddComponent<TARN::UI::UIButton>();
+    auto* opener = go->AddComponent<TARN::UI::UIButton_OpenPopup>();
+    Engine::FieldTableOf<TARN::UI::UIButton_OpenPopup>().Read(
+        *opener, {{"popup", {{"popupName", "Popup_GenericMessage"}}}});
+    go->SetActive(true);
+    opener->OnClick();
+    ASSERT_NE(popups->Top(), nullptr);
+    EXPECT_EQ(popups->Top()->ClassName(), "Popup_GenericMessage");
+}
+
+}  // namespace
