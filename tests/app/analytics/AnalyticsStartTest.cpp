@@ -16,7 +16,7 @@
 #include "app/analytics/AttributionLinkController.h"
 #include "app/analytics/DesignAnalyticsSeam.h"
 #include "app/analytics/MarketingLinks.h"
-#include "app/analytics/ResourceEventTypes.h"
+#include "app/analytics/ResourceTypes.h"
 #include "data/backend/api/models/APIConfigResult.h"
 #include "data/global/GlobalData.h"
 #include "engine/base/PreferenceStore.h"
