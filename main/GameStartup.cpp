@@ -29,6 +29,7 @@
 #include "match/statistics/StatisticsInstall.h"
 #include "popups/GlobalDataPopupHooks.h"
 #include "popups/PopupTypes.h"
+#include "screens/ScreenTypes.h"
 #include "tools/AutomationController.h"
 #include "ui/WidgetTypes.h"
 
@@ -99,6 +100,7 @@ void InstallGameServices() {
 
     // Screens and popups are templates naming these types.
     Popups::RegisterPopupTypes();
+    Screens::RegisterScreenTypes();
     // The main canvas holds the screen navigator and the popup stack for the
     // whole run, across scene loads; headless runs keep a bare popup stack.
     Engine::Application::AddStartupHook(Engine::StartupPhase::AfterFirstSceneLoad, "PopUpsController", [] {

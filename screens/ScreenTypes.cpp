@@ -1,0 +1,15 @@
+#include "screens/ScreenTypes.h"
+
+#include "screens/hub/HubScreenTypes.h"
+#include "screens/league/LeagueScreenTypes.h"
+#include "screens/match/MatchScreenTypes.h"
+
+namespace TARN::Screens {
+
+void RegisterScreenTypes() {
+    RegisterHubScreenTypes();
+    RegisterLeagueScreenTypes();
+    RegisterMatchScreenTypes();
+}
+
+}  // namespace TARN::Screens

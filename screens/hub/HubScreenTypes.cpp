@@ -1,0 +1,7 @@
+#include "screens/hub/HubScreenTypes.h"
+
+namespace TARN::Screens {
+
+void RegisterHubScreenTypes() {}
+
+}  // namespace TARN::Screens

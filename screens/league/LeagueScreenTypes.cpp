@@ -1,0 +1,7 @@
+#include "screens/league/LeagueScreenTypes.h"
+
+namespace TARN::Screens {
+
+void RegisterLeagueScreenTypes() {}
+
+}  // namespace TARN::Screens

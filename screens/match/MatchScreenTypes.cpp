@@ -1,0 +1,7 @@
+#include "screens/match/MatchScreenTypes.h"
+
+namespace TARN::Screens {
+
+void RegisterMatchScreenTypes() {}
+
+}  // namespace TARN::Screens
