@@ -1,6 +1,7 @@
 #include "screens/ScreenTypes.h"
 
 #include "screens/hub/HubScreenTypes.h"
+#include "screens/intro/IntroScreenTypes.h"
 #include "screens/league/LeagueScreenTypes.h"
 #include "screens/match/MatchScreenTypes.h"
 
@@ -10,6 +11,7 @@ void RegisterScreenTypes() {
     RegisterHubScreenTypes();
     RegisterLeagueScreenTypes();
     RegisterMatchScreenTypes();
+    RegisterIntroScreenTypes();
 }
 
 }  // namespace TARN::Screens

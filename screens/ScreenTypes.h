@@ -1,6 +1,6 @@
 #pragma once
-// Registers the game's screens (the hub, the league road and the match's
-// own screens) under their template names. Safe to call more than once.
+// Registers the game's screens (the hub, the league road, the match's
+// own screens and its intro) under their template names. Safe to call more than once.
 namespace TARN::Screens {
 
 void RegisterScreenTypes();

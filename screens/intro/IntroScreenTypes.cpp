@@ -1,0 +1,7 @@
+#include "screens/intro/IntroScreenTypes.h"
+
+namespace TARN::Screens {
+
+void RegisterIntroScreenTypes() {}
+
+}  // namespace TARN::Screens
