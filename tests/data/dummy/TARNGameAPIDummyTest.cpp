@@ -761,3 +761,28 @@ TEST_F(TARNGameAPIDummyTest, UnknownAndAbortedMatches) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game sends whole careers (each match merged into the list it read):
+// the second match's list replaces the first, and a VurAvur not sent keeps
+// its record.
+TEST_F(TARNGameAPIDummyTest, CareerStatisticsSentWholeAreNotCountedTwice) {
+    auto career = [](const std::string& id, float goals, std::int32_t wins) {
+        auto record = std::make_shared<IndividualStatistic>();
+        record->playerId = id;
+        record->goals = goals;
+        record->gamesWin = wins;
+        return record;
+    };
+    Answer<TournamentResult>([&](auto cb) { api.SaveCharactersStats({career("a", 2, 1), career("b", 1, 1)}, cb); });
+    Answer<TournamentResult>([&](auto cb) { api.SaveCharactersStats({career("a", 3, 2)}, cb); });
+    const auto stored = Answer<IndividualStatisticsResult>([&](auto cb) { api.GetCharactersStats(cb); }).data;
+    ASSERT_TRUE(stored && stored->individualStatistics);
+    ASSERT_EQ(stored->individualStatistics->size(), 2u);
+    EXPECT_EQ((*stored->individualStatistics)[0]->goals, 3.0f);
+    EXPECT_EQ((*stored->individualStatistics)[0]->gamesWin, 2);
+    EXPECT_EQ((*stored->individualStatistics)[1]->goals, 1.0f);
+}
+
+}  // namespace
