@@ -12,6 +12,7 @@
 #include "ui/effects/StartupMotion.h"
 #include "ui/effects/TARNVersionText.h"
 #include "ui/lists/UICollection.h"
+#include "ui/results/ResultsPagesScreen.h"
 #include "ui/spotlight/UIHighlighter.h"
 #include "ui/widgets/BadgeSelector.h"
 #include "ui/widgets/LoadingProgressBar.h"
@@ -43,6 +44,7 @@ void RegisterWidgetTypes() {
     Add<ArenaData>("ArenaData");
     SeasonSkinConfig::RegisterType();
     Add<PaginationBar>("PaginationBar");
+    Add<Screens::ResultsPagesScreen>("ResultsPagesScreen");
     Add<MenuSelector>("MenuSelector");
     Add<TARNScrollSnap>("TARNScrollSnap");
     Add<LoadingProgressBar>("LoadingProgressBar");
