@@ -12,6 +12,7 @@
 #include "ui/effects/StartupMotion.h"
 #include "ui/effects/TARNVersionText.h"
 #include "ui/lists/UICollection.h"
+#include "ui/results/ResultsPagesScreen.h"
 #include "ui/spotlight/UIHighlighter.h"
 #include "ui/teamselect/BrainSelection.h"
 #include "ui/teamselect/CollectionSlots.h"
@@ -51,6 +52,7 @@ void RegisterWidgetTypes() {
     Add<ArenaData>("ArenaData");
     SeasonSkinConfig::RegisterType();
     Add<PaginationBar>("PaginationBar");
+    Add<Screens::ResultsPagesScreen>("ResultsPagesScreen");
     Add<MenuSelector>("MenuSelector");
     Add<TARNScrollSnap>("TARNScrollSnap");
     Add<LoadingProgressBar>("LoadingProgressBar");
