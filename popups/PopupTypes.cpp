@@ -10,6 +10,8 @@
 #include "popups/Popup_ApplicationUpdate.h"
 #include "popups/Popup_GenericMessage.h"
 #include "popups/Popup_GenericWebError.h"
+#include "popups/news/NewsItem.h"
+#include "popups/news/Popup_News.h"
 
 namespace TARN::Popups {
 
@@ -29,6 +31,8 @@ void RegisterPopupTypes() {
     add.operator()<Popup_GuestSignUpTutorial>("Popup_GuestSignUpTutorial");
     add.operator()<Popup_RateGame>("Popup_RateGame");
     add.operator()<Popup_DeleteAccount>("Popup_DeleteAccount");
+    add.operator()<Popup_News>("Popup_News");
+    add.operator()<NewsItem>("NewsItem");
 }
 
 }  // namespace TARN::Popups
