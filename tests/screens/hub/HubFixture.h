@@ -19,6 +19,7 @@
 #include "data/backend/api/dummy/TARNGameAPIDummy.h"
 #include "data/global/GlobalData.h"
 #include "data/global/GlobalDataHooks.h"
+#include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/PreferenceStore.h"
 #include "engine/kernel/Application.h"
@@ -65,8 +66,11 @@ protected:
         ClaimSeasonRewardStandIn::payloads.clear();
 
         GlobalData::ResetClassState();
-        preferences = std::make_unique<Engine::PreferenceStore>(temp / "preferences.json");
-        GlobalData::SetPreferenceStore(preferences.get());
+        // The process-wide store (the settings' and the shared state's) in a
+        // private folder, emptied: it outlives each test.
+        Engine::FileSystem::SetDataDirOverride(temp / "data");
+        Engine::PreferenceStore::Default().DeleteAll();
+        Engine::PreferenceStore::Default().Save();
 
         Engine::ApplicationSettings settings;
         settings.batchmode = true;
@@ -93,8 +97,8 @@ protected:
         TARN::API::APIManager::DestroyInstance();
         app.reset();
         TARN::GlobalDataHooks::Clear();
-        GlobalData::SetPreferenceStore(nullptr);
         GlobalData::ResetClassState();
+        Engine::FileSystem::SetDataDirOverride({});
     }
 
     template <typename F>
@@ -115,7 +119,6 @@ protected:
 
     TestSupport::TempFolder temp;
     TestSupport::LogCapture log;
-    std::unique_ptr<Engine::PreferenceStore> preferences;
     std::unique_ptr<Engine::Application> app;
     Engine::GameObject* canvas = nullptr;
     TARN::UI::PopUpsController* popups = nullptr;
