@@ -63,6 +63,14 @@ TEST_F(AuthFixture, OfflineGuestSignInRunsTheWholeChainAndRevealsOnTheFirstLaunc
     })) << "the sign-in screen was not shown on the second launch";
 }
 
+TEST_F(AuthFixture, AnOfflineSignInIsAGuest) {
+    UseOfflineBackend();
+    auth->LaunchWithToken("offline-guest");
+    ASSERT_TRUE(RunSignIn());
+    EXPECT_TRUE(GlobalData::UserIsGuest);
+    EXPECT_EQ(log.Count(Engine::LogType::Info, "User has guest attribute: True"), 1u);
+}
+
 TEST_F(AuthFixture, TheOfflineProfileCanStartWithTheTutorial) {
     namespace fs = std::filesystem;
     const fs::path content = temp / "content";
