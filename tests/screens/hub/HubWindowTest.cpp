@@ -27,6 +27,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 #include "engine/ui/RectTransform.h"
+#include "localization/components/TARNText.h"
 #include "main/CommandLine.h"
 #include "main/Program.h"
 #include "screens/hub/Screen_MainScreen.h"
@@ -157,6 +158,9 @@ TEST_F(HubWindowTest, AGuestReachesTheHubAndItsSettingsByClicks) {
     Screen_MainScreen* hub = Current<Screen_MainScreen>();
     Frames(60);
     EXPECT_TRUE(hub->globalLeagueButton->IsInteractable()) << "the profile has arrived";
+    // Offline every player is a guest: the sign-up offer stands in for the season text.
+    EXPECT_TRUE(hub->_unlockAllButton->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(hub->seasonStatusText->GetGameObject()->ActiveSelf());
     Picture("hub.png");
 
     // The header's settings button leads to the settings screen, its back button home.
