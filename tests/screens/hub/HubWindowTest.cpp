@@ -18,7 +18,9 @@
 #include "app/DeepLinkManager.h"
 #include "app/auth/AuthController.h"
 #include "app/auth/screens/Screen_Auth.h"
+#include "app/popups/PopUpsController.h"
 #include "app/screens/ScreensController.h"
+#include "popups/news/Popup_News.h"
 #include "app/settings/SettingsManager.h"
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
@@ -162,6 +164,16 @@ TEST_F(HubWindowTest, AGuestReachesTheHubAndItsSettingsByClicks) {
     EXPECT_TRUE(hub->_unlockAllButton->GetGameObject()->ActiveInHierarchy());
     EXPECT_FALSE(hub->seasonStatusText->GetGameObject()->ActiveSelf());
     Picture("hub.png");
+
+    // The news button lists the news; closing the list marks them read.
+    Click(hub->newsPopupButton.Get());
+    auto* news = dynamic_cast<TARN::Popups::Popup_News*>(TARN::UI::PopUpsController::Get()->Top());
+    ASSERT_TRUE(news);
+    EXPECT_EQ(news->Rows().size(), 1u);
+    Picture("news.png");
+    TARN::UI::PopUpsController::Get()->CloseTop(true);
+    Frames(3);
+    EXPECT_FALSE(TARN::UI::PopUpsController::Get()->Top());
 
     // The header's settings button leads to the settings screen, its back button home.
     auto* header = hub->GetGameObject()->GetComponentInChildren<TARN::UI::ScreenHeader>();
