@@ -9,7 +9,6 @@
 #include "app/auth/AuthController.h"
 #include "app/auth/screens/Screen_Auth.h"
 #include "app/auth/screens/Screen_LoadingScreen.h"
-#include "app/auth/screens/Screen_MainScreen.h"
 #include "app/bundles/BundledRendererFixer.h"
 #include "app/scenes/ScreenTransition.h"
 #include "app/scenes/TransitionEvents.h"
@@ -46,7 +45,6 @@ void RegisterAppTypes() {
     Known<Auth::AuthController>("AuthController");
     Known<Screens::Screen_Auth>("Screen_Auth");
     Known<Screens::Screen_LoadingScreen>("Screen_LoadingScreen");
-    Known<Screens::Screen_MainScreen>("Screen_MainScreen");
     // The event side starts and feeds the design-event facade through its seam.
     using Analytics::AnalyticsController;
     using Analytics::DesignAnalyticsSeam;

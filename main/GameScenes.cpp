@@ -1,7 +1,7 @@
 #include "main/GameScenes.h"
 
 #include "app/auth/AuthController.h"
-#include "app/auth/screens/Screen_MainScreen.h"
+#include "screens/hub/Screen_MainScreen.h"
 #include "app/scenes/SceneIndex.h"
 #include "app/scenes/ScenesController.h"
 #include "app/screens/ScreensController.h"
@@ -115,12 +115,7 @@ void RegisterGameScenes() {
             Config::ConfigGameServer::DEFAULT_CONFIG_FILE_NAME);
     }};
 
-    // The menus have their theme; the reveal starts its own.
-    Engine::SceneManager::OnSceneLoaded([](Engine::Scene& scene) {
-        if (scene.GetBuildIndex() != SceneIndex::mainMenu) return;
-        if (Audio::SoundManager* sound = Audio::SoundManager::Instance()) sound->PlayMusic_MainMenu();
-    });
-
+    // The menus start their theme from the scene's MainMenuLogic; the reveal starts its own.
     // Continue on the reveal: the menus, the reveal scene unloaded.
     DudAzezi::RevealManager::hooks.loadMainMenu = [] {
         Scenes::ScenesController::LoadScene(SceneIndex::mainMenu, -1, true, [] {

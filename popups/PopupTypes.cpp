@@ -11,6 +11,8 @@
 #include "popups/Popup_GenericMessage.h"
 #include "popups/Popup_GenericWebError.h"
 #include "popups/Popup_RenameVidAdur.h"
+#include "popups/news/NewsItem.h"
+#include "popups/news/Popup_News.h"
 
 namespace TARN::Popups {
 
@@ -31,6 +33,8 @@ void RegisterPopupTypes() {
     add.operator()<Popup_RateGame>("Popup_RateGame");
     add.operator()<Popup_DeleteAccount>("Popup_DeleteAccount");
     add.operator()<Popup_RenameVidAdur>("Popup_RenameVidAdur");
+    add.operator()<Popup_News>("Popup_News");
+    add.operator()<NewsItem>("NewsItem");
 }
 
 }  // namespace TARN::Popups

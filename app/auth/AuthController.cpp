@@ -12,7 +12,7 @@
 #include "app/auth/SignInBrowser.h"
 #include "app/auth/TokenCache.h"
 #include "app/auth/screens/Screen_LoadingScreen.h"
-#include "app/auth/screens/Screen_MainScreen.h"
+#include "engine/kernel/TypeRegistry.h"
 #include "app/analytics/AppTrackingTransparencyManager.h"
 #include "app/scenes/ScenesController.h"
 #include "app/screens/ScreensController.h"
@@ -125,6 +125,17 @@ AuthController::Seams& AuthController::seams() {
                 validator->Validate(std::move(retry), std::move(success));
             else
                 Engine::Log::Error("No environment check: the sign-in cannot go on");
+        };
+        // The hub lives in the screens layer above; it is found by the name it
+        // is registered under at start-up.
+        s.showMainScreen = [] {
+            UI::ScreensController* screens = UI::ScreensController::instance();
+            const Engine::TypeInfo* type = Engine::TypeRegistry::Find(MAIN_SCREEN_NAME);
+            if (!screens || !type) {
+                Engine::Log::Error(std::string("No ") + MAIN_SCREEN_NAME + " to hand over to");
+                return;
+            }
+            screens->Show(type->type, {});
         };
         s.loadScene = [](int sceneIndex, Action loaded) {
             if (!Engine::SceneManager::IsRegistered(sceneIndex)) {
@@ -554,8 +565,7 @@ void AuthController::ProceedToMainOrReveal() {
     }
     Engine::Log::Info("Entering the main menu");
     seams().loadScene(SceneIndex::mainMenu, [self] {
-        if (UI::ScreensController* screens = UI::ScreensController::instance())
-            screens->Show<Screens::Screen_MainScreen>();
+        seams().showMainScreen();
         if (AuthController* me = self.Get()) me->_proceeding = false;
     });
 }

@@ -117,7 +117,10 @@ public:
         std::function<void(int sceneIndex, Action loaded)> loadScene;
         // Starts the reveal of these characters. Default: the reveal scene's RevealManager.
         std::function<void(const std::vector<std::shared_ptr<CharacterData>>& characters)> startReveal;
+        // Opens the main hub. Default: the screen registered as MAIN_SCREEN_NAME.
+        std::function<void()> showMainScreen;
     };
+    static constexpr const char* MAIN_SCREEN_NAME = "Screen_MainScreen";
     static Seams& seams();
 
     // The stores the token lives in; the process-wide ones unless set.

@@ -25,7 +25,7 @@
 #include "app/auth/AuthController.h"
 #include "app/auth/screens/Screen_Auth.h"
 #include "app/auth/screens/Screen_LoadingScreen.h"
-#include "app/auth/screens/Screen_MainScreen.h"
+#include "screens/hub/Screen_MainScreen.h"
 #include "app/popups/PopUpsController.h"
 #include "popups/Popup_AccountAndRating.h"
 #include "app/scenes/SceneIndex.h"

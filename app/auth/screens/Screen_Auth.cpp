@@ -6,9 +6,11 @@
 #include "app/auth/AuthController.h"
 #include "app/auth/DeviceId.h"
 #include "app/auth/SignInBrowser.h"
+#include "app/settings/SettingsManager.h"
 #include "data/global/GlobalData.h"
 #include "engine/base/Log.h"
 #include "engine/base/PreferenceStore.h"
+#include "localization/TARNLocalizationUtility.h"
 
 namespace TARN::Screens {
 
@@ -25,7 +27,19 @@ void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
+void Screen_Auth::OnLanguageChosen(const std::string& displayName) {
+    Settings::SettingsManager* settings = Settings::SettingsManager::Instance();
+    Localization::Locale* locale = Localization::TARNLocalizationUtility::GetLocaleFromDisplayName(displayName);
+    if (settings && locale) settings->SetLocale(locale);
+}
+
 void Screen_Auth::BeforeShow(const std::any&) {
+    if (Engine::Behaviour* selector = languageSelector.Get(); selector && languageChoice) {
+        Settings::SettingsManager* settings = Settings::SettingsManager::Instance();
+        languageChoice(selector, Localization::TARNLocalizationUtility::GetAllLocaleDisplayNames(),
+                       Localization::TARNLocalizationUtility::GetDisplayName(settings ? settings->Locale() : nullptr),
+                       &Screen_Auth::OnLanguageChosen);
+    }
     Auth::AuthController* auth = Auth::AuthController::Instance();
     Engine::Ref<Screen_Auth> self(this);
     if (Engine::UI::Button* button = signInButton.Get())

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/screens/ScreenBase.h"
 #include "engine/base/Object.h"
@@ -27,6 +28,16 @@ public:
     // by the device and user ids, and a secret in a URL would end up in the
     // browser's history.
     static constexpr const char* UPGRADE_URL_SUFFIX = "/upgrade-guest?deviceId=DEVICEID&userId=USERID";
+
+    // The language choice is a widget of the layer above; start-up fills
+    // this with how to fill it: the options, the current one, and what to
+    // call with each choice (also once with the current one).
+    using LanguageChoice = std::function<void(Engine::Behaviour* selector, const std::vector<std::string>& options,
+                                              const std::string& current,
+                                              std::function<void(const std::string& displayName)> chosen)>;
+    static inline LanguageChoice languageChoice;
+    // Sets the interface language from a display name.
+    static void OnLanguageChosen(const std::string& displayName);
 
     // Set by the sign-in controller; invoked with the token the sign-in page handed back.
     std::function<void(const std::string& token)> onWebViewClose;
@@ -63,7 +74,8 @@ public:
 
     static void DescribeFields(auto& t) {
         UI::ScreenBase::DescribeFields(t);
-        t.Field("signInButton", &Screen_Auth::signInButton)
+        t.Field("languageSelector", &Screen_Auth::languageSelector)
+            .Field("signInButton", &Screen_Auth::signInButton)
             .Field("guestSignInButton", &Screen_Auth::guestSignInButton)
             .Field("invalidTokenText", &Screen_Auth::invalidTokenText)
             .Field("signinLoadingContainer", &Screen_Auth::signinLoadingContainer)
@@ -71,6 +83,7 @@ public:
     }
 
     // Designer-set.
+    Engine::Ref<Engine::Behaviour> languageSelector;
     Engine::Ref<Engine::UI::Button> signInButton;
     Engine::Ref<Engine::UI::Button> guestSignInButton;
     Engine::Ref<Engine::GameObject> invalidTokenText;

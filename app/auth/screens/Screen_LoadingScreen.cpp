@@ -6,7 +6,9 @@
 
 #include "core/singletons/CoroutinesRunner.h"
 #include "core/util/DeviceSleepSettings.h"
+#include "data/global/GlobalDataHooks.h"
 #include "data/livecontent/BundleDownloader.h"
+#include "engine/kernel/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/kernel/Time.h"
 
@@ -20,8 +22,22 @@ void Screen_LoadingScreen::BeforeShow(const std::any&) {
     Load();
 }
 
+bool Screen_LoadingScreen::RetryOffered() const {
+    const Engine::UI::Button* button = _retryButton.Get();
+    return button && button->GetGameObject()->ActiveSelf();
+}
+
+void Screen_LoadingScreen::OfferRetry(bool offered) {
+    Engine::UI::Button* button = _retryButton.Get();
+    if (!button) return;
+    if (offered && !_retryListener)
+        _retryListener = button->onClick.AddListener([this] { Load(); });
+    button->GetGameObject()->SetActive(offered);
+}
+
 void Screen_LoadingScreen::Load() {
     if (_running || _completed) return;
+    OfferRetry(false);
     _running = true;
     _failed = false;
     ++_runsStarted;
@@ -46,8 +62,23 @@ Engine::Routine Screen_LoadingScreen::DownloadAssetsRoutine(Engine::Ref<Screen_L
     auto retry = [screen] {
         if (Screen_LoadingScreen* me = screen.Get()) me->Load();
     };
+    // The popup offers a retry for a lost connection only; for any other
+    // failure its close would quit, so during the run it leads back here,
+    // where the screen offers its retry once the run has ended.
+    auto& hooks = GlobalDataHooks::Get();
+    const auto showWebError = hooks.showWebError;
+    if (showWebError)
+        hooks.showWebError = [showWebError, screen](const API::Transport::TARNWebResult<>& result, GlobalDataHooks::Action cancel,
+                                                    GlobalDataHooks::Action retryAction) {
+            if (result.responseResult == API::Transport::TransferResult::ConnectionError)
+                return showWebError(result, std::move(cancel), std::move(retryAction));
+            showWebError(result, [screen] {
+                if (Screen_LoadingScreen* me = screen.Get(); me && me->_failed) me->OfferRetry(true);
+            }, std::move(retryAction));
+        };
     Engine::Routine download = bundles->BeginDownload(retry, START_UP_BUNDLES);
     co_await std::move(download);
+    if (showWebError) GlobalDataHooks::Get().showWebError = showWebError;
     bundles->progressInfo.UnsubscribeProgress(listener);
 
     Screen_LoadingScreen* me = screen.Get();
@@ -56,6 +87,7 @@ Engine::Routine Screen_LoadingScreen::DownloadAssetsRoutine(Engine::Ref<Screen_L
         me->_running = false;
         me->_failed = true;
         me->SetText(me->downloadFailedKey.GetLocalizedText());
+        me->OfferRetry(true);
         Engine::Log::Error("Loading stopped: " + std::to_string(bundles->FailedFileCount()) +
                            " start-up bundle(s) could not be downloaded");
         co_return;

@@ -10,6 +10,10 @@
 // downloader's error popup offers Load as its retry (and its cancel quits),
 // so the next scene is never loaded without its bundles.
 //
+// A failure that is not a lost connection gets no retry from the error
+// popup, whose close would quit the app: while a run goes on, closing it
+// leaves the app on this screen, which then offers its own retry button.
+//
 // The bar follows the bundle download alone (the start-up run downloads no
 // skill models; the match loading screen does). The run lives on the
 // persistent routine host, the bar's animation on the screen.
@@ -21,6 +25,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/screens/ScreenBase.h"
+#include "engine/ui/interaction/Button.h"
 #include "engine/base/Object.h"
 #include "engine/kernel/Routine.h"
 #include "engine/ui/RectTransform.h"
@@ -41,6 +46,9 @@ public:
     void Load();
     bool RunInProgress() const { return _running; }
     bool Failed() const { return _failed; }
+    // The screen's own retry is on offer.
+    bool RetryOffered() const;
+    Engine::UI::Button* RetryButton() const { return _retryButton.Get(); }
     int RunsStarted() const { return _runsStarted; }
 
     // The bar and the text for a progress value (clamped for the bar only).
@@ -55,7 +63,8 @@ public:
         t.Field("_fillLoading", &Screen_LoadingScreen::_fillLoading)
             .Field("_progressText", &Screen_LoadingScreen::_progressText)
             .Field("validatingFilesKey", &Screen_LoadingScreen::validatingFilesKey)
-            .Field("downloadFailedKey", &Screen_LoadingScreen::downloadFailedKey);
+            .Field("downloadFailedKey", &Screen_LoadingScreen::downloadFailedKey)
+            .Field("_retryButton", &Screen_LoadingScreen::_retryButton);
     }
 
 protected:
@@ -68,9 +77,12 @@ private:
     Engine::Routine AnimateProgress(float target);
     void SetText(const std::string& text);
     void Complete();
+    void OfferRetry(bool offered);
 
     Engine::Ref<Engine::UI::RectTransform> _fillLoading;                  // designer-set
     Engine::Ref<UI::Components::TARNDynamicText> _progressText;           // designer-set
+    Engine::Ref<Engine::UI::Button> _retryButton;                         // designer-set; shown once a run failed
+    Engine::UI::ListenerId _retryListener = 0;
     Localization::TARNLocalizationKeySelector validatingFilesKey{Localization::TARNLocalizationKeySelector::KeyType::LABEL};
     Localization::TARNLocalizationKeySelector downloadFailedKey{Localization::TARNLocalizationKeySelector::KeyType::LABEL};
 

@@ -16,7 +16,6 @@
 #include "app/auth/AuthController.h"
 #include "app/auth/screens/Screen_Auth.h"
 #include "app/auth/screens/Screen_LoadingScreen.h"
-#include "app/auth/screens/Screen_MainScreen.h"
 #include "app/popups/PopUpsController.h"
 #include "app/screens/ScreensController.h"
 #include "core/config/Configs.h"
@@ -31,6 +30,7 @@
 #include "engine/kernel/Application.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/SceneManager.h"
+#include "engine/kernel/TypeRegistry.h"
 #include "engine/ui/TextRegistration.h"
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/interaction/UIControlTypes.h"
@@ -44,6 +44,13 @@
 #include "tests/support/PackagedContent.h"
 #include "tests/support/TempFolder.h"
 
+// The main hub lives in the screens layer above the app; the sign-in hands
+// over to whatever screen is registered under its name, here this one.
+class MainScreenStandIn : public TARN::UI::ScreenBase {
+public:
+    static void DescribeFields(auto& t) { TARN::UI::ScreenBase::DescribeFields(t); }
+};
+
 class AuthFixture : public ::testing::Test {
 protected:
     using AuthController = TARN::Auth::AuthController;
@@ -56,6 +63,8 @@ protected:
         Engine::UI::RegisterTextComponentTypes();
         Engine::UI::RegisterUIControlTypes();
         TARN::Localization::RegisterLocalizationTypes();
+        if (!Engine::TypeRegistry::Find(AuthController::MAIN_SCREEN_NAME))
+            Engine::TypeRegistry::Register<MainScreenStandIn>(AuthController::MAIN_SCREEN_NAME);
         Engine::Log::SetConsoleLevel(std::getenv("TARN_TEST_LOG") ? Engine::LogType::Info
                                                                   : Engine::LogType::Exception);
         GlobalData::ResetClassState();

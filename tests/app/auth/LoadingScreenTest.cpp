@@ -29,6 +29,7 @@ protected:
         backend.Server().On("GET", "/config/asset-bundles/prod/android",
                             [text = list.dump()](const auto&) { return ScriptedResponse::Ok(text); });
         backend.Server().On("GET", "/files/tarn_general.bin", [this, bytes](const auto&) {
+            if (serverError) return ScriptedResponse::Status(500, "busy");
             return reachable ? ScriptedResponse::Ok(bytes, "application/octet-stream") : ScriptedResponse::Drop();
         });
     }
@@ -39,6 +40,7 @@ protected:
     Screen_LoadingScreen* Loading() const { return CurrentScreen<Screen_LoadingScreen>(); }
 
     std::atomic<bool> reachable{true};
+    std::atomic<bool> serverError{false};
 };
 
 }  // namespace
@@ -69,6 +71,30 @@ TEST_F(LoadingScreenTest, ABundleThatCannotBeFetchedStopsLoadingUntilTheRetryBri
     EXPECT_TRUE(std::filesystem::exists(temp / "data" / "Bundles" / "tarn_general.assetBundle"));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(scenesLoaded.size(), 1u);
+}
+
+// A failure other than a lost connection: the popup has no retry, and
+// closing it leaves the app on the loading screen with the screen's own.
+TEST_F(LoadingScreenTest, AServerErrorLeavesARetryOnTheScreenInsteadOfQuitting) {
+    serverError = true;
+    auth->ShowLoadingScreen();
+    Screen_LoadingScreen* loading = Loading();
+    ASSERT_TRUE(loading);
+    ASSERT_TRUE(FramesUntil([&] { return !loading->RunInProgress(); }, std::chrono::seconds(60)));
+    EXPECT_TRUE(loading->Failed());
+    ASSERT_TRUE(WebError());
+    EXPECT_FALSE(WebError()->retryButtonActive);
+    popups->CloseTop(false);
+    EXPECT_FALSE(Engine::Application::isQuitting());
+    ASSERT_TRUE(loading->RetryOffered());
+    EXPECT_TRUE(scenesLoaded.empty());
+
+    serverError = false;
+    loading->RetryButton()->onClick.Invoke();
+    EXPECT_FALSE(loading->RetryOffered());
+    ASSERT_TRUE(FramesUntil([&] { return !scenesLoaded.empty(); }));
+    EXPECT_EQ(loading->RunsStarted(), 2);
+    EXPECT_TRUE(std::filesystem::exists(temp / "data" / "Bundles" / "tarn_general.assetBundle"));
 }
 
 TEST_F(LoadingScreenTest, ASecondShowDuringARunStartsNoSecondRunOrHandOver) {

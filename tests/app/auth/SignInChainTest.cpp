@@ -47,7 +47,7 @@ TEST_F(AuthFixture, OfflineGuestSignInRunsTheWholeChainAndRevealsOnTheFirstLaunc
     // The next launch: the cached token signs in without Screen_Auth and goes to the main menu.
     AuthController::isInitialized = false;
     GlobalData::LocalUserProfile.reset();
-    screens->Show<TARN::Screens::Screen_MainScreen>();  // anything but the sign-in screen
+    screens->Show<MainScreenStandIn>();  // anything but the sign-in screen
     scenesLoaded.clear();
     progress.clear();
     completions.clear();
@@ -56,11 +56,19 @@ TEST_F(AuthFixture, OfflineGuestSignInRunsTheWholeChainAndRevealsOnTheFirstLaunc
     ASSERT_TRUE(FramesUntil([&] { return !scenesLoaded.empty(); }));
     EXPECT_EQ(progress, kFullProgress);
     EXPECT_EQ(scenesLoaded, std::vector<int>{AuthController::mainMenu});
-    EXPECT_TRUE(CurrentScreen<TARN::Screens::Screen_MainScreen>());
+    EXPECT_TRUE(CurrentScreen<MainScreenStandIn>());
     const auto& history = screens->History();
     EXPECT_TRUE(std::none_of(history.begin() + 1, history.end(), [](const auto& entry) {
         return entry.screenType == typeid(TARN::Screens::Screen_Auth);
     })) << "the sign-in screen was not shown on the second launch";
+}
+
+TEST_F(AuthFixture, AnOfflineSignInIsAGuest) {
+    UseOfflineBackend();
+    auth->LaunchWithToken("offline-guest");
+    ASSERT_TRUE(RunSignIn());
+    EXPECT_TRUE(GlobalData::UserIsGuest);
+    EXPECT_EQ(log.Count(Engine::LogType::Info, "User has guest attribute: True"), 1u);
 }
 
 TEST_F(AuthFixture, TheOfflineProfileCanStartWithTheTutorial) {
@@ -246,7 +254,7 @@ TEST_F(AuthFixture, SignOutClearsThePreviousPlayerAndTheNextSignInSkipsTheLoadin
     EXPECT_EQ(scenesLoaded, std::vector<int>{AuthController::mainMenu});
     const auto& history = screens->History();
     EXPECT_NE(history.back().screenType, typeid(TARN::Screens::Screen_LoadingScreen));
-    EXPECT_TRUE(CurrentScreen<TARN::Screens::Screen_MainScreen>());
+    EXPECT_TRUE(CurrentScreen<MainScreenStandIn>());
 }
 
 TEST_F(AuthFixture, AForcedGuestSignInOpensTheUpgradePageInsteadOfTheLoadingScreen) {
@@ -282,7 +290,7 @@ TEST_F(AuthFixture, AtLaunchAFailedCachedTokenFallsBackToTheSignInScreen) {
     for (const Case& c : {Case{"rejected", ScriptedResponse::Status(401), false},
                           Case{"no connection, cancelled", ScriptedResponse::Drop(), true}}) {
         SCOPED_TRACE(c.name);
-        screens->Show<TARN::Screens::Screen_MainScreen>();
+        screens->Show<MainScreenStandIn>();
         completions.clear();
         auth->SaveToken("cached");
         backend.FailNext("GET", "/seasons", c.answer);

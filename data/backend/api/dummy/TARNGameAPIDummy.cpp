@@ -1,5 +1,6 @@
 #include "data/backend/api/dummy/TARNGameAPIDummy.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <utility>
@@ -181,6 +182,10 @@ void TARNGameAPIDummy::GetNews(NewsLanguage, APICallback<NewsResult> callback) {
 
 void TARNGameAPIDummy::GetUserProfile(const std::string&, APICallback<UserProfileResult> callback) {
     auto profile = League().Profile();
+    // Offline every device is its own guest, whatever the stored profile says.
+    if (profile && std::find(profile->attributes.begin(), profile->attributes.end(),
+                             UserProfileResult::GUEST_ACCOUNT) == profile->attributes.end())
+        profile->attributes.push_back(UserProfileResult::GUEST_ACCOUNT);
     if (profile && OfflineBackendSettings::Current()->profileStartsWithTutorial && !_tutorialFinished)
         profile->attributes.push_back(UserProfileResult::WAITING_FOR_TUTORIAL_COMPLETE);
     DummyAPIHelper::RunDelayResult<UserProfileResult>("", profile ? Json::ToJson(*profile) : std::string(),
