@@ -10,6 +10,7 @@
 #include "popups/Popup_ApplicationUpdate.h"
 #include "popups/Popup_GenericMessage.h"
 #include "popups/Popup_GenericWebError.h"
+#include "popups/Popup_PurchaseResult.h"
 #include "popups/Popup_RenameVidAdur.h"
 
 namespace TARN::Popups {
@@ -31,6 +32,7 @@ void RegisterPopupTypes() {
     add.operator()<Popup_RateGame>("Popup_RateGame");
     add.operator()<Popup_DeleteAccount>("Popup_DeleteAccount");
     add.operator()<Popup_RenameVidAdur>("Popup_RenameVidAdur");
+    add.operator()<Popup_PurchaseResult>("Popup_PurchaseResult");
 }
 
 }  // namespace TARN::Popups

@@ -1,7 +1,29 @@
 #include "screens/league/LeagueScreenTypes.h"
 
+#include "engine/kernel/TypeRegistry.h"
+#include "screens/league/Popup_LeagueArenaUnlock.h"
+#include "screens/league/ScreenArenasDisplayConfig.h"
+#include "screens/league/Screen_LeagueArenas.h"
+#include "screens/league/Screen_LeagueHome.h"
+#include "screens/league/Screen_LeagueMatched.h"
+#include "screens/league/VidAdurPanels.h"
+
 namespace TARN::Screens {
 
-void RegisterLeagueScreenTypes() {}
+namespace {
+template <typename T>
+void Add(const char* name) {
+    if (!Engine::TypeRegistry::Find(name)) Engine::TypeRegistry::Register<T>(name);
+}
+}  // namespace
+
+void RegisterLeagueScreenTypes() {
+    Add<ScreenArenasDisplayConfig>("ScreenArenasDisplayConfig");
+    Add<Screen_LeagueHome>("Screen_LeagueHome");
+    Add<Screen_LeagueArenas>("Screen_LeagueArenas");
+    Add<Popup_LeagueArenaUnlock>("Popup_LeagueArenaUnlock");
+    Add<Screen_LeagueMatched>("Screen_LeagueMatched");
+    Add<League::LeagueVidAdurPanel>("LeagueVidAdurPanel");
+}
 
 }  // namespace TARN::Screens
