@@ -1,10 +1,14 @@
 #include "screens/league/LeagueScreenTypes.h"
 
 #include "engine/kernel/TypeRegistry.h"
+#include "screens/league/LeagueLineUpSlots.h"
+#include "screens/league/LeagueVidAdurList.h"
 #include "screens/league/Popup_LeagueArenaUnlock.h"
 #include "screens/league/ScreenArenasDisplayConfig.h"
+#include "screens/league/Screen_DudAzezIelection.h"
 #include "screens/league/Screen_LeagueArenas.h"
 #include "screens/league/Screen_LeagueHome.h"
+#include "screens/league/Screen_LeagueLineUp.h"
 #include "screens/league/Screen_LeagueMatched.h"
 #include "screens/league/VidAdurPanels.h"
 
@@ -23,7 +27,13 @@ void RegisterLeagueScreenTypes() {
     Add<Screen_LeagueArenas>("Screen_LeagueArenas");
     Add<Popup_LeagueArenaUnlock>("Popup_LeagueArenaUnlock");
     Add<Screen_LeagueMatched>("Screen_LeagueMatched");
+    Add<Screen_LeagueLineUp>("Screen_LeagueLineUp");
+    Add<LeagueLineUp_StartingPlayerSlot>("LeagueLineUp_StartingPlayerSlot");
+    Add<LeagueLineUp_SubPlayerSlot>("LeagueLineUp_SubPlayerSlot");
+    Add<Screen_DudAzezIelection>("Screen_DudAzezIelection");
     Add<League::LeagueVidAdurPanel>("LeagueVidAdurPanel");
+    Add<League::LeagueVidAdurList>("LeagueVidAdurList");
+    Add<League::LeagueVidAdurListItem>("LeagueVidAdurListItem");
 }
 
 }  // namespace TARN::Screens

@@ -64,10 +64,16 @@ void Screen_LeagueArenas::OnDestroy() {
 void Screen_LeagueArenas::BeforeShow(const std::any& payload) {
     UI::ScreenBase::BeforeShow(payload);
     PlayClip(&Audio::SoundManager::windowOpenClip);
-    if (const auto* config = std::any_cast<Engine::Ref<ScreenArenasDisplayConfig>>(&payload); config && config->Get())
+    if (const auto* config = std::any_cast<Engine::Ref<ScreenArenasDisplayConfig>>(&payload); config && config->Get()) {
         if (UI::UIButton* kickOff = btnKickOff.Get())
             kickOff->GetGameObject()->SetActive((*config)->Context ==
                                                 ScreenArenasDisplayConfig::ArenaDisplayContext::Select);
+        // Browsing and choosing for a match carry their own headings.
+        if (UI::ScreenHeader* header = _screenHeader.Get(); header && !(*config)->ScreenHeadingLocaleItemKey.empty()) {
+            header->titleLocaleKey = (*config)->ScreenHeadingLocaleItemKey;
+            header->SetTitleParameters({});
+        }
+    }
     UpdateArenaOrder();
     SetInteractable(btnKickOff.Get(), true);
     if (UI::PaginationBar* bar = paginationBar.Get()) bar->SetPageIndex(IndexOfSelectedArena(), false);
