@@ -10,6 +10,7 @@
 #include "screens/league/Screen_LeagueHome.h"
 #include "screens/league/Screen_LeagueLineUp.h"
 #include "screens/league/Screen_LeagueMatched.h"
+#include "screens/league/Screen_LeagueOpponent_Detail.h"
 #include "screens/league/VidAdurPanels.h"
 
 namespace TARN::Screens {
@@ -27,6 +28,7 @@ void RegisterLeagueScreenTypes() {
     Add<Screen_LeagueArenas>("Screen_LeagueArenas");
     Add<Popup_LeagueArenaUnlock>("Popup_LeagueArenaUnlock");
     Add<Screen_LeagueMatched>("Screen_LeagueMatched");
+    Add<Screen_LeagueOpponent_Detail>("Screen_LeagueOpponent_Detail");
     Add<Screen_LeagueLineUp>("Screen_LeagueLineUp");
     Add<LeagueLineUp_StartingPlayerSlot>("LeagueLineUp_StartingPlayerSlot");
     Add<LeagueLineUp_SubPlayerSlot>("LeagueLineUp_SubPlayerSlot");

@@ -13,6 +13,7 @@
 #include "popups/Popup_GenericWebError.h"
 #include "screens/league/LeagueScreenUtil.h"
 #include "screens/league/LineUpContext.h"
+#include "screens/league/Screen_LeagueOpponent_Detail.h"
 #include "screens/league/VidAdurPanels.h"
 
 namespace TARN::Screens {
@@ -52,6 +53,8 @@ void Screen_LeagueMatched::BeforeShow(const std::any& payload) {
     if (auto* name = opponentNameHeaderText.Get()) name->GetGameObject()->SetActive(false);
     if (auto* group = _canvasGroup.Get()) group->SetInteractable(false);
 
+    _backFromDetail = s_detailOpen;
+    s_detailOpen = false;
     const auto* friendId = std::any_cast<std::string>(&payload);
     _friendId = friendId ? *friendId : std::string();
 
@@ -211,11 +214,8 @@ void Screen_LeagueMatched::SetupOpponentData() {
         displays[i]->GetGameObject()->SetActive(true);
     }
     PlayClip(&Audio::SoundManager::teamPlayersClip);
-    UI::ScreensController* screens = UI::ScreensController::instance();
-    const Engine::TypeInfo* detail = Engine::TypeRegistry::Find("Screen_LeagueOpponent_Detail");
-    const bool backFromDetail = screens && detail && screens->Previous() &&
-                                screens->Previous()->screenType == detail->type;
-    if (backFromDetail) return;
+    // Coming back from a detail view the team is simply there again.
+    if (_backFromDetail) return;
     for (std::size_t i = 0; i < 4; ++i)
         if (Engine::UI::CanvasGroup* group = GroupOf(displays[i])) {
             group->SetAlpha(0.0f);
@@ -230,7 +230,9 @@ void Screen_LeagueMatched::OnBtnNextTriggered() {
 void Screen_LeagueMatched::OnVidAdurButtonTriggered(int index) {
     const auto& match = GlobalData::CurrentTournamentData();
     if (!match || !match->opponent || index < 0 || index >= static_cast<int>(match->opponent->team.size())) return;
-    ShowScreenNamed("Screen_LeagueOpponent_Detail", std::any(match->opponent->team[index]));
+    s_detailOpen = true;
+    if (UI::ScreensController* screens = UI::ScreensController::instance())
+        screens->Show<Screen_LeagueOpponent_Detail>(std::any(match->opponent->team[index]));
 }
 
 }  // namespace TARN::Screens

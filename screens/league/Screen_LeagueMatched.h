@@ -78,6 +78,9 @@ private:
     void SetNextOn(bool on);
     void SetHeaderWaiting(bool waiting);
 
+    // The detail view was opened from here and the user has not come back yet.
+    static inline bool s_detailOpen = false;
+    bool _backFromDetail = false;
     std::string _friendId;
     std::array<Engine::Ref<UI::TARNButton>, 4> _vidAdurtDisplayButtons;
     std::array<Engine::UI::ListenerId, 4> _displayListeners{};

@@ -48,6 +48,7 @@
 #include "screens/league/Screen_LeagueHome.h"
 #include "screens/league/Screen_LeagueLineUp.h"
 #include "screens/league/Screen_LeagueMatched.h"
+#include "screens/league/Screen_LeagueOpponent_Detail.h"
 #include "tests/support/PackagedContent.h"
 #include "tests/support/TempFolder.h"
 #include "ui/WidgetTypes.h"
@@ -231,6 +232,19 @@ TEST_F(LeagueRoadWindowTest, HomeMatchmakingLineUpAndArenasByClicks) {
     ASSERT_TRUE(FramesUntil([&] { return matched->IsNextOn(); })) << "the opponent's team revealed";
     const CapturedImage matchedShot = Picture("league_matched.png");
     EXPECT_GT(Share(matchedShot, Figure), 0.04f) << "four VurAvur cards, all faded in";
+
+    // A tap on an opponent shows it in full; back resumes the same match.
+    Click(matched->vidAdurDisplay2.Get());
+    auto* detail = Current<Screen_LeagueOpponent_Detail>();
+    ASSERT_NE(detail, nullptr);
+    const CapturedImage detailShot = Picture("league_opponent.png");
+    EXPECT_GT(Share(detailShot, Figure), 0.02f);
+    const auto match = GlobalData::CurrentTournamentData();
+    Click(Engine::GameObject::Find("Back")->GetComponent<Engine::UI::RectTransform>());
+    matched = Current<Screen_LeagueMatched>();
+    ASSERT_NE(matched, nullptr);
+    EXPECT_EQ(GlobalData::CurrentTournamentData(), match);
+    ASSERT_TRUE(FramesUntil([&] { return matched->IsNextOn(); }));
 
     Click(matched->btnNext.Get());
     auto* lineUp = Current<Screen_LeagueLineUp>();

@@ -5,6 +5,7 @@
 
 #include "screens/league/Screen_LeagueHome.h"
 #include "screens/league/Screen_LeagueMatched.h"
+#include "screens/league/Screen_LeagueOpponent_Detail.h"
 #include "screens/league/VidAdurPanels.h"
 
 namespace LeagueTests {
@@ -123,6 +124,32 @@ TEST_F(MatchmakingTest, APendingMatchIsResumedOrAbortedFirstWhenItNoLongerFits) 
         EXPECT_EQ(screen->opponentStats->GetAlpha(), *c.friendId ? 0.0f : 1.0f)
             << "the opponent's record shows for a league match only";
     }
+}
+
+TEST_F(MatchmakingTest, BackFromAnOpponentsDetailTheSameMatchShowsAtOnceWithoutTheFadeIn) {
+    screens->Show<Screen_LeagueHome>();
+    const auto match = FindMatch();
+    Seconds(3.5);
+    auto* screen = Current<Screen_LeagueMatched>();
+    screen->OnVidAdurButtonTriggered(2);
+    auto* detail = Current<TARN::Screens::Screen_LeagueOpponent_Detail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(TARN::Screens::League::ShownVidAdur(detail->characterDisplay.Get()), match->opponent->team[2]);
+
+    backend->calls.clear();
+    screens->GoBack();
+    screen = Current<Screen_LeagueMatched>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(GlobalData::CurrentTournamentData(), match);
+    EXPECT_TRUE(backend->calls.empty()) << "resumed, not requested again";
+    auto* display = screen->vidAdurDisplay4.Get();
+    EXPECT_EQ(display->GetGameObject()->GetComponent<Engine::UI::CanvasGroup>()->GetAlpha(), 1.0f) << "no fade-in";
+
+    // Opened again from the league home, the same match fades in as usual.
+    screens->Show<Screen_LeagueHome>();
+    screens->Show<Screen_LeagueMatched>();
+    display = Current<Screen_LeagueMatched>()->vidAdurDisplay4.Get();
+    EXPECT_EQ(display->GetGameObject()->GetComponent<Engine::UI::CanvasGroup>()->GetAlpha(), 0.0f);
 }
 
 TEST_F(MatchmakingTest, AnAnswerThatArrivesAfterTheScreenWasLeftIsDropped) {
