@@ -10,6 +10,7 @@
 #include "popups/Popup_ApplicationUpdate.h"
 #include "popups/Popup_GenericMessage.h"
 #include "popups/Popup_GenericWebError.h"
+#include "popups/Popup_PurchaseResult.h"
 #include "popups/Popup_RenameVidAdur.h"
 #include "popups/news/NewsItem.h"
 #include "popups/news/Popup_News.h"
@@ -35,6 +36,7 @@ void RegisterPopupTypes() {
     add.operator()<Popup_RenameVidAdur>("Popup_RenameVidAdur");
     add.operator()<Popup_News>("Popup_News");
     add.operator()<NewsItem>("NewsItem");
+    add.operator()<Popup_PurchaseResult>("Popup_PurchaseResult");
 }
 
 }  // namespace TARN::Popups
