@@ -12,6 +12,7 @@
 #include "ui/effects/StartupMotion.h"
 #include "ui/effects/TARNVersionText.h"
 #include "ui/lists/UICollection.h"
+#include "ui/results/ResultsPagesScreen.h"
 #include "ui/spotlight/UIHighlighter.h"
 #include "ui/teamselect/BrainSelection.h"
 #include "ui/teamselect/CollectionSlots.h"
@@ -31,6 +32,14 @@
 #include "ui/widgets/TARNScrollSnap.h"
 #include "ui/widgets/TextOptionSelector.h"
 #include "ui/widgets/TextWidgets.h"
+#include "ui/vidadur/CharacterGenomeGraph.h"
+#include "ui/vidadur/MaximalGenomeGraph.h"
+#include "ui/vidadur/MinimalGenomeGraph.h"
+#include "ui/vidadur/PlayerPreviewCapturer.h"
+#include "ui/vidadur/SkillCardSlot.h"
+#include "ui/vidadur/UISkillSet.h"
+#include "ui/vidadur/VidAdurDisplay.h"
+#include "ui/vidadur/VidAdurList.h"
 
 namespace TARN::UI {
 
@@ -51,6 +60,7 @@ void RegisterWidgetTypes() {
     Add<ArenaData>("ArenaData");
     SeasonSkinConfig::RegisterType();
     Add<PaginationBar>("PaginationBar");
+    Add<Screens::ResultsPagesScreen>("ResultsPagesScreen");
     Add<MenuSelector>("MenuSelector");
     Add<TARNScrollSnap>("TARNScrollSnap");
     Add<LoadingProgressBar>("LoadingProgressBar");
@@ -102,6 +112,19 @@ void RegisterWidgetTypes() {
     Add<RowStat>("RowStat");
     Add<EditCharacterNameButton>("EditCharacterNameButton");
     Add<Button_PlayAnimation>("Button_PlayAnimation");
+    Add<Components::VidAdur3DAvatarView>("VidAdur3DAvatarView");
+    Add<Util::PlayerPreviewCapturer>("PlayerPreviewCapturer");
+    Add<Components::VidAdurDisplay>("VidAdurDisplay");
+    Add<Components::AttributeBar>("AttributeBar");
+    Add<Components::CharacterGenomeGraph>("CharacterGenomeGraph");
+    Add<Components::MinimalGenomeGraph>("MinimalGenomeGraph");
+    Add<Components::UIAttributeSet>("UIAttributeSet");
+    Add<Components::MaximalGenomeGraph>("MaximalGenomeGraph");
+    Add<Components::SkillCardDisplay>("SkillCardDisplay");
+    Add<Components::SkillCardSlot>("SkillCardSlot");
+    Add<Components::UISkillSet>("UISkillSet");
+    Add<Components::VidAdurList>("VidAdurList");
+    Add<Components::VidAdurListItem>("VidAdurListItem");
 }
 
 }  // namespace TARN::UI

@@ -16,6 +16,9 @@
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/interaction/PointerEventData.h"
 #include "engine/ui/interaction/UIControlTypes.h"
+#include "match/players/PlayerForm.h"
+#include "match/players/formactions/FormAction.h"
+#include "match/teams/TeamController.h"
 #include "localization/LocalizationTypes.h"
 #include "screens/intro/CinematicIntro3D.h"
 #include "screens/intro/IntroScreenTypes.h"
@@ -33,6 +36,14 @@ class MatchIntroTest : public MatchFixture {
 protected:
     void SetUp() override {
         MatchFixture::SetUp();
+        // Bare pawns: the binary runs inside the game's whole set-up, whose
+        // match AI wants line-ups with skills; the intro needs none of it.
+        _pawnSeams = TARN::Player::PlayerForm::seams;
+        _actionSeams = TARN::Player::Actions::FormAction::seams;
+        _teamSeams = TARN::Teams::TeamController::seams;
+        TARN::Player::PlayerForm::seams = {};
+        TARN::Player::Actions::FormAction::seams = {};
+        TARN::Teams::TeamController::seams = {};
         Engine::UI::RegisterUIComponentTypes();
         Engine::UI::RegisterTextComponentTypes();
         Engine::UI::RegisterUIControlTypes();
@@ -48,6 +59,13 @@ protected:
         container->SetActive(false);
         intro->_container = container;
         ASSERT_TRUE(ScreenTransition::Instance());
+    }
+
+    void TearDown() override {
+        MatchFixture::TearDown();
+        TARN::Player::PlayerForm::seams = _pawnSeams;
+        TARN::Player::Actions::FormAction::seams = _actionSeams;
+        TARN::Teams::TeamController::seams = _teamSeams;
     }
 
     Screen_FootbalIntro* ShowIntro() {
@@ -68,6 +86,9 @@ protected:
     TestSupport::LogCapture log;
     TARN::UI::ScreensController* screens = nullptr;
     CinematicIntro3D* intro = nullptr;
+    TARN::Player::PlayerFormSeams _pawnSeams;
+    TARN::Player::Actions::FormActionSeams _actionSeams;
+    TARN::Teams::TeamSeams _teamSeams;
 };
 
 }  // namespace
