@@ -1,5 +1,7 @@
 #include "main/GameScenes.h"
 
+#include <algorithm>
+
 #include "app/auth/AuthController.h"
 #include "screens/hub/Screen_MainScreen.h"
 #include "app/scenes/SceneIndex.h"
@@ -22,6 +24,7 @@
 #include "main/HeadlessRun.h"
 #include "match/bootstrap/GameServerLauncher.h"
 #include "match/config/ConfigGameServer.h"
+#include "match/game/TARNGame.h"
 #include "match/vfx/MatchStage.h"
 #include "screens/intro/CinematicIntro3D.h"
 #include "tools/AutomationController.h"
@@ -70,8 +73,11 @@ void BuildRevealScene(Engine::Scene& scene) {
 void BuildFootballGameScene(Engine::Scene&) {
     if (const auto& record = GlobalData::CurrentTournamentData()) {
         if (!GlobalData::CurrentOpponentProfile) GlobalData::CurrentOpponentProfile = record->opponent;
-        // The line-up sent with the match's start is the one that plays.
-        if (GlobalData::LocalUserProfile && !record->team.empty()) GlobalData::LocalUserProfile->team = record->team;
+        // The line-up sent with the match's start is the one that plays; a
+        // record without a whole one leaves the profile's.
+        if (GlobalData::LocalUserProfile && record->team.size() == Game::TARNGame::PAWNS_PER_TEAM &&
+            std::all_of(record->team.begin(), record->team.end(), [](const auto& c) { return c != nullptr; }))
+            GlobalData::LocalUserProfile->team = record->team;
     } else {
         Engine::Log::Warning("The football scene has no match record; the profiles' teams play");
     }

@@ -247,6 +247,9 @@ TEST_F(MatchSceneWindowTest, FromTheLoadingScreenThroughTheIntroToTheKickOff) {
     EXPECT_GT(kickOff.pitch, 0.2) << "the kick-off camera looks down on the pitch";
     ASSERT_TRUE(FramesUntil([&] { return game->isMatchRunning(); }, std::chrono::seconds(30)))
         << "the kick-off pass leaves after the cameras and the countdown";
+    // The kick-off has shown the match HUD in the intro screen's place.
+    EXPECT_EQ(Current<TARN::Screens::Screen_FootbalIntro>(), nullptr);
+    ASSERT_TRUE(TARN::UI::ScreensController::instance()->Current());
     for (int i = 0; i < 30; ++i) App().Frame();
     const PictureMeasures play = Picture("play.png");
     EXPECT_GT(play.pitch, 0.2) << "the match camera follows play on the pitch";

@@ -27,6 +27,7 @@
 #include "data/global/GlobalData.h"
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
+#include "engine/crypto/Sha256.h"
 #include "engine/kernel/Application.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/SceneManager.h"
@@ -205,4 +206,38 @@ TEST_F(MatchLoadingTest, ASecondShowDuringARunStartsNothing) {
     ASSERT_TRUE(DataTests::FramesUntilIdle(*app));
     EXPECT_EQ(footballLoads, 1);
     EXPECT_EQ(0u, log.CountAnywhere("Can't load Scene while another is being loaded"));
+}
+
+TEST_F(MatchLoadingTest, AnArenaBundleThatCannotBeFetchedStopsTheRunUntilItIsShownAgain) {
+    TestSupport::LoopbackServer server;
+    TARN::API::APIManager::Install(ClientWithoutModelConfig(server));
+    const std::string bytes = "the arena skin";
+    const std::string list = nlohmann::json::array({{{"checksum", Engine::Crypto::Sha256Hex(std::string_view(bytes))},
+                                                     {"id", "arenaskin_01"},
+                                                     {"path", server.Url("/files/arenaskin_01.bin")},
+                                                     {"size", static_cast<std::int64_t>(bytes.size())}}})
+                                 .dump();
+    bool reachable = false;
+    server.On("GET", "/v1/config/asset-bundles/prod/android",
+              [list](const auto&) { return TestSupport::ScriptedResponse::Ok(list); });
+    server.On("GET", "/files/arenaskin_01.bin", [&](const auto&) {
+        return reachable ? TestSupport::ScriptedResponse::Ok(bytes, "application/octet-stream")
+                         : TestSupport::ScriptedResponse::Status(503);
+    });
+    int footballLoads = 0;
+    Engine::SceneManager::OnSceneLoaded([&](Engine::Scene& s) {
+        if (s.GetBuildIndex() == SceneIndex::footballGame) ++footballLoads;
+    });
+
+    screens->ShowLoadingScreen();
+    ASSERT_TRUE(DataTests::FramesUntil(*app, [&] { return loading->CurrentStep() == Step::Stopped; },
+                                       std::chrono::seconds(60)));
+    ASSERT_TRUE(DataTests::FramesUntilIdle(*app));
+    EXPECT_EQ(footballLoads, 0) << "no match scene without its arena";
+    EXPECT_TRUE(loading->GetGameObject()->ActiveSelf()) << "the cover stays up";
+
+    reachable = true;
+    screens->ShowLoadingScreen();  // as the error popup's retry does
+    ASSERT_TRUE(DataTests::FramesUntil(*app, [&] { return menuUnloadedAt >= 0; }, std::chrono::seconds(60)));
+    EXPECT_EQ(footballLoads, 1);
 }
