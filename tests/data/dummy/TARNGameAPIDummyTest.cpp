@@ -65,12 +65,6 @@ APIPlainCallback CapturePlain(Delivery& d, std::function<void(const TARNWebResul
     };
 }
 
-bool IsLowerHexSha256(const std::string& text) {
-    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-           });
-}
-
 std::size_t CountSlot(const std::vector<std::shared_ptr<CharacterItem>>& items, CharacterItemSlotEnum slot) {
     return std::count_if(items.begin(), items.end(), [slot](const auto& item) { return item->slot == slot; });
 }
@@ -314,9 +308,9 @@ std::vector<AnswerCase> AnswerCases() {
                          ++level;
                          ASSERT_TRUE(*entry);
                          EXPECT_EQ((*entry)->cost, (std::array{3200, 8000, 32000, 128000})[level - 1]);
-                         EXPECT_TRUE(IsLowerHexSha256((*entry)->checksum));
-                         EXPECT_EQ((*entry)->path.rfind("https://", 0), 0u);
-                         EXPECT_GT((*entry)->size, 0);
+                         // The models ship with the game: no level names a download.
+                         EXPECT_EQ((*entry)->path, "");
+                         EXPECT_EQ((*entry)->checksum, "");
                          ASSERT_TRUE((*entry)->superpowers && (*entry)->superpowers->supershot);
                          EXPECT_GT((*entry)->superpowers->supershot->cooldown, 0);
                      }
