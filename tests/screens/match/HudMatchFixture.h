@@ -47,6 +47,9 @@ protected:
 public:
     // Both are used by the window test too.
     static bool Shown(const Engine::Ref<Engine::GameObject>& object) { return object && object->ActiveSelf(); }
+    static std::string TextOf(const Engine::Ref<TARN::UI::Components::TARNDynamicText>& text) {
+        return text ? text->GetTextRenderer()->GetText() : "<none>";
+    }
     static void GiveSkills(TARN::UserProfileBaseResult& profile, std::size_t first) {
         const auto& ids = TARN::API::DummyResponses::SkillIds();
         for (const auto& record : profile.team) {

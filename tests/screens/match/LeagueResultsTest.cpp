@@ -208,7 +208,9 @@ TEST_F(LeagueResultsTest, AFailedEndIsKeptAndSentAgainToTheRecordsSeason) {
     EXPECT_EQ(TextOf(results->panelLeagueMatchRanking->_textPoints), "0");
     EXPECT_FALSE(results->panelLeagueMatchRanking->ratingRankingDisplay->rankingChangeImage->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(results->panelLeagueMatchStatsAndEnd->globalRankingDisplay->rankingChangeImage->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(TextOf(results->panelFinalScore->textResult), "Draw");
+    const std::string drawn = results->panelFinalScore->DrawnLocaKey.GetLocalizedText();
+    EXPECT_FALSE(drawn.empty());
+    EXPECT_EQ(TextOf(results->panelFinalScore->textResult), drawn);
     GlobalDataHooks::Clear();
 }
 

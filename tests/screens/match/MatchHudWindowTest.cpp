@@ -119,9 +119,10 @@ protected:
     bool StartLeagueMatch() {
         TARN::GlobalData::SelectedSeason = std::make_shared<TARN::SeasonData>();
         TARN::GlobalData::SelectedSeason->seasonId = "s1";
-        bool loaded = false;
+        bool loaded = false, skills = false;
         TARN::GlobalData::Instance()->UpdateProfileData([&](auto) { loaded = true; });
-        if (!FramesUntil([&] { return loaded; }, 300)) return false;
+        TARN::GlobalData::Instance()->UpdateSkillData([&](const auto&) { skills = true; });
+        if (!FramesUntil([&] { return loaded && skills; }, 300)) return false;
         auto api = TARN::API::APIManager::instance()->gameAPI;
         std::shared_ptr<TARN::TournamentResult> match;
         api->RequestTournamentMatch("s1", [&](const auto& r) { match = r.data; });
