@@ -44,6 +44,12 @@ protected:
         Engine::FileSystem::SetDataDirOverride({});
     }
 
+public:
+    // Both are used by the window test too.
+    static bool Shown(const Engine::Ref<Engine::GameObject>& object) { return object && object->ActiveSelf(); }
+    static std::string TextOf(const Engine::Ref<TARN::UI::Components::TARNDynamicText>& text) {
+        return text ? text->GetTextRenderer()->GetText() : "<none>";
+    }
     static void GiveSkills(TARN::UserProfileBaseResult& profile, std::size_t first) {
         const auto& ids = TARN::API::DummyResponses::SkillIds();
         for (const auto& record : profile.team) {
@@ -55,6 +61,7 @@ protected:
         }
     }
 
+protected:
     Screen_LeagueHUD* Hud() const { return screens ? dynamic_cast<Screen_LeagueHUD*>(screens->Current()) : nullptr; }
 
     // What the HUD's countdown shows: "2", "1", "0", "GO" or "" (nothing).
@@ -66,9 +73,6 @@ protected:
             if (Shown(hud->_countdownObjs[i])) shown += std::to_string(i);
         if (Shown(hud->_gameOnObj)) shown += "GO";
         return shown;
-    }
-    static bool Shown(const Engine::Ref<Engine::GameObject>& object) {
-        return object && object->ActiveSelf();
     }
 
     // Frames until `done` (or `limit` frames); true when it held.
