@@ -10,6 +10,7 @@
 #include "popups/Popup_ApplicationUpdate.h"
 #include "popups/Popup_GenericMessage.h"
 #include "popups/Popup_GenericWebError.h"
+#include "popups/Popup_RenameVidAdur.h"
 
 namespace TARN::Popups {
 
@@ -29,6 +30,7 @@ void RegisterPopupTypes() {
     add.operator()<Popup_GuestSignUpTutorial>("Popup_GuestSignUpTutorial");
     add.operator()<Popup_RateGame>("Popup_RateGame");
     add.operator()<Popup_DeleteAccount>("Popup_DeleteAccount");
+    add.operator()<Popup_RenameVidAdur>("Popup_RenameVidAdur");
 }
 
 }  // namespace TARN::Popups
