@@ -32,6 +32,7 @@
 #include "ui/widgets/TARNScrollSnap.h"
 #include "ui/widgets/TextOptionSelector.h"
 #include "ui/widgets/TextWidgets.h"
+#include "ui/feed/NotificationController.h"
 #include "ui/vidadur/CharacterGenomeGraph.h"
 #include "ui/vidadur/MaximalGenomeGraph.h"
 #include "ui/vidadur/MinimalGenomeGraph.h"
@@ -125,6 +126,11 @@ void RegisterWidgetTypes() {
     Add<Components::UISkillSet>("UISkillSet");
     Add<Components::VidAdurList>("VidAdurList");
     Add<Components::VidAdurListItem>("VidAdurListItem");
+    // The app's class of the same short name carries the match's announcements.
+    Add<ActionLog::NotificationController>("ActionLog.NotificationController");
+    Add<ActionLog::NotificationItemPool>("NotificationItemPool");
+    Add<ActionLog::NotificationItem>("NotificationItem");
+    Add<Util::VertexAttributeModifier>("VertexAttributeModifier");
 }
 
 }  // namespace TARN::UI

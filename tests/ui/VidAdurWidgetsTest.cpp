@@ -15,6 +15,8 @@
 #include "ui/vidadur/MinimalGenomeGraph.h"
 #include "ui/vidadur/SkillCardSlot.h"
 #include "ui/vidadur/UISkillSet.h"
+#include "ui/vidadur/VidAdurDisplay.h"
+#include "engine/kernel/World.h"
 
 namespace WidgetTests {
 namespace {
@@ -289,6 +291,33 @@ TEST_F(VidAdurWidgetsTest, ALevelRowLightsTheLevelsReachedLabelsTheCurrentOneAnd
         EXPECT_EQ(set->_lockIcon->ActiveSelf(), c.locked);
         EXPECT_EQ(tinted->GetColor().r, c.locked ? 0.2f : 1.0f);
     }
+}
+
+}  // namespace
+}  // namespace WidgetTests
+
+namespace WidgetTests {
+namespace {
+
+TEST_F(VidAdurWidgetsTest, ThePanelFadesFromAForcedStartAfterItsDelayAndStopsWhenDestroyed) {
+    GameObject* go = MakeInactive(canvas, "Panel");
+    auto* group = go->AddComponent<CanvasGroup>();
+    auto* display = go->AddComponent<VidAdurDisplay>();
+    go->SetActive(true);
+
+    display->FadeAlpha(1.0f, 1.0f, 0.2f, 0.0f);
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 0.0f);
+    Seconds(0.2);
+    EXPECT_NEAR(group->GetAlpha(), 0.0f, 0.05f) << "still in its delay";
+    Seconds(1.1);
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 1.0f);
+
+    display->FadeAlpha(0.0f, 1.0f, 0.0f);  // from the current alpha
+    Seconds(0.5);
+    EXPECT_GT(group->GetAlpha(), 0.2f);
+    EXPECT_LT(group->GetAlpha(), 0.8f);
+    Engine::DestroyImmediate(go);
+    Seconds(0.6);  // a running fade must not touch the destroyed group
 }
 
 }  // namespace
