@@ -18,7 +18,7 @@
 #include "app/DeepLinkManager.h"
 #include "app/auth/AuthController.h"
 #include "app/auth/screens/Screen_Auth.h"
-#include "app/auth/screens/Screen_MainScreen.h"
+#include "screens/hub/Screen_MainScreen.h"
 #include "app/scenes/SceneIndex.h"
 #include "app/scenes/ScenesController.h"
 #include "app/screens/ScreensController.h"

@@ -3,6 +3,7 @@
 // main canvas: the kick-off action shows the HUD from its template and
 // starts its countdown, as in the football scene. Time is the engine's own
 // clock, stepped one frame at a time.
+#include "tests/screens/match/GameServices.h"
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@ protected:
     using Screen_LeagueHUD = TARN::Screens::Screen_LeagueHUD;
 
     void SetUp() override {
+        EnsureGameServices();
         // The offline backend and the preferences write into a folder of the test's own.
         Engine::FileSystem::SetDataDirOverride(_data.Path());
         PlayedMatchFixture::SetUp();

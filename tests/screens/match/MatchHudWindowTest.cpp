@@ -3,6 +3,7 @@
 // goal, then the results pages after full time. Each moment is saved as a
 // PNG (into $TARN_WINDOW_SHOTS when set, else the working folder) and
 // judged by simple measures.
+#include "tests/screens/match/GameServices.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -71,6 +72,7 @@ Counts Measure(const Engine::CapturedImage& image, float top, float bottom) {
 class MatchHudWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        EnsureGameServices();
         if (!Engine::Window::IsDisplayAvailable()) GTEST_SKIP() << "no display (run under xvfb-run -a)";
         TestSupport::UsePackagedContent();
         Engine::Log::SetConsoleLevel(std::getenv("MATCH_LOG") ? Engine::LogType::Info : Engine::LogType::Exception);

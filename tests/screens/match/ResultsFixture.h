@@ -4,6 +4,7 @@
 // and a backend (the stateful offline one, or the real client against a
 // loopback server). The offline backend keeps its SQLite file in a temp data
 // folder of the test's own.
+#include "tests/screens/match/GameServices.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -35,6 +36,7 @@ protected:
     using Screen_LeagueResults = TARN::Screens::Screen_LeagueResults;
 
     void SetUp() override {
+        EnsureGameServices();
         TestSupport::UsePackagedContent();
         Engine::Log::SetConsoleLevel(std::getenv("MATCH_LOG") ? Engine::LogType::Info : Engine::LogType::Exception);
         Engine::FileSystem::SetDataDirOverride(data.Path());
