@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play test sanitize bench format clean
+.PHONY: deps configure build game play evaluate test sanitize bench format clean
 
 deps:
 	scripts/install-deps
@@ -13,10 +13,18 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The main job: one whole evaluation match on the shipped policies, headless,
-# with its event log and statistics record in $(BUILD)/runs/play.
-play: build
-	$(BUILD)/main/tarn --batchmode --evaluation --seed 7 --output $(BUILD)/runs/play
+# Only the program and its content, not the tests and benchmarks.
+game: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tarn
+
+# The main job: the game in a window, on the built-in offline backend.
+play: game
+	$(BUILD)/main/tarn
+
+# One whole evaluation match on the shipped policies, headless, with its
+# event log and statistics record in $(BUILD)/runs/evaluate.
+evaluate: game
+	$(BUILD)/main/tarn --batchmode --evaluation --seed 7 --output $(BUILD)/runs/evaluate
 
 test: build
 	cd $(BUILD) && xvfb-run -a ctest --output-on-failure -j $(JOBS) --timeout 300

@@ -13,6 +13,7 @@
 #include "app/scenes/ScreenTransition.h"
 #include "app/scenes/TransitionEvents.h"
 #include "app/screens/ScreensController.h"
+#include "app/screens/Screen_MatchLoading.h"
 #include "app/startup/InitializationManager.h"
 #include "app/review/MatchCountPopupTrigger.h"
 #include "app/sound/SoundManager.h"
@@ -40,6 +41,7 @@ void RegisterAppTypes() {
     Known<Scenes::ScreenTransition>("ScreenTransition");
     Known<Scenes::TransitionEvents>("TransitionEvents");
     Known<UI::ScreensController>("ScreensController");
+    Known<UI::Screen_MatchLoading>("Screen_MatchLoading");
     Known<Auth::AuthController>("AuthController");
     Known<Screens::Screen_Auth>("Screen_Auth");
     Known<Screens::Screen_LoadingScreen>("Screen_LoadingScreen");

@@ -26,8 +26,10 @@ void AppendMissions(const std::shared_ptr<Missions>& list, std::vector<std::shar
 
 }  // namespace
 
-void BattlePassManager::UpdateMissionByType(MissionType type) {
-    if (OnUpdateMissionByType.HasListener()) OnUpdateMissionByType.Invoke(type, 1);
+void BattlePassManager::UpdateMissionByType(MissionType type) { UpdateMissionByType(type, 1); }
+
+void BattlePassManager::UpdateMissionByType(MissionType type, int amount) {
+    if (OnUpdateMissionByType.HasListener()) OnUpdateMissionByType.Invoke(type, amount);
 }
 
 void BattlePassManager::Awake() { Engine::DontDestroyOnLoad(GetGameObject()); }

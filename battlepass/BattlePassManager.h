@@ -37,6 +37,8 @@ public:
     // OnUpdateMissionByType with the type and 1; nothing without listeners.
     // Class-wide, so the match can count without reaching the service.
     static void UpdateMissionByType(MissionType type);
+    // The same with `amount` units (skill points earned in a match).
+    static void UpdateMissionByType(MissionType type, int amount);
     static inline MissionProgressEvent OnUpdateMissionByType;
 
     // Lets GlobalData start Init on the live service.

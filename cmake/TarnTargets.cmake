@@ -31,10 +31,13 @@ function(tarn_test name dir)
   # Fixtures and golden files are read from the source tree; TARN_SOURCE_DIR
   # in the environment, where set, names another.
   target_compile_definitions(${name} PRIVATE TARN_SOURCE_DIR_FALLBACK="${PROJECT_SOURCE_DIR}")
-  # Tests find the packaged content of the build tree and write into their own temp folders.
+  # Tests find the packaged content of the build tree and write into their
+  # own temp folders; whatever writes to the default data folder lands in the
+  # build tree, never in the user's own.
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "TARN_CONTENT_DIR=${TARN_CONTENT_OUT}")
+    PROPERTIES ENVIRONMENT "TARN_CONTENT_DIR=${TARN_CONTENT_OUT}"
+               ENVIRONMENT_MODIFICATION "TARN_DATA_DIR=set:${PROJECT_BINARY_DIR}/test-data")
 endfunction()
 
 # Adds every immediate sub-folder of DIR that has a CMakeLists.txt.

@@ -11,11 +11,19 @@
 #include "characters/look/VidAdurConfigurator.h"
 #include "characters/reveal/RevealManager.h"
 #include "core/config/Configs.h"
+#include "data/global/GlobalData.h"
+#include "engine/base/Log.h"
+#include "engine/kernel/FieldTable.h"
+#include "engine/render/Camera.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/kernel/World.h"
 #include "engine/ui/interaction/Button.h"
+#include "main/HeadlessRun.h"
+#include "match/bootstrap/GameServerLauncher.h"
 #include "match/config/ConfigGameServer.h"
+#include "match/vfx/MatchStage.h"
+#include "screens/intro/CinematicIntro3D.h"
 #include "tools/AutomationController.h"
 
 namespace TARN {
@@ -56,6 +64,37 @@ void BuildRevealScene(Engine::Scene& scene) {
         }
 }
 
+// The football scene of a player's match: the player's line-up against the
+// opponent's team of the current match record, the match made by the
+// launcher, its stage, and the arena intro with its own camera.
+void BuildFootballGameScene(Engine::Scene&) {
+    if (const auto& record = GlobalData::CurrentTournamentData()) {
+        if (!GlobalData::CurrentOpponentProfile) GlobalData::CurrentOpponentProfile = record->opponent;
+        // The line-up sent with the match's start is the one that plays.
+        if (GlobalData::LocalUserProfile && !record->team.empty()) GlobalData::LocalUserProfile->team = record->team;
+    } else {
+        Engine::Log::Warning("The football scene has no match record; the profiles' teams play");
+    }
+
+    Engine::GameObject* host = Engine::GameObject::Create("GameServerLauncher");
+    auto* launcher = host->AddComponent<Boostrap::GameServerLauncher>();
+    Engine::FieldTableOf<Boostrap::GameServerLauncher>().Read(
+        *launcher, {{"_gameModeTemplate", {{"resource", HeadlessRun::MATCH_TEMPLATE}}}, {"_isEvaluation", false}});
+    Visuals::MatchStage::InstallForWindowedRun();
+
+    Engine::GameObject* introRoot = Engine::GameObject::Create("CinematicIntro3D");
+    auto* intro = introRoot->AddComponent<Screens::CinematicIntro3D>();
+    Engine::GameObject* container = Engine::GameObject::Create("IntroCamera", introRoot->GetTransform());
+    container->SetActive(false);
+    auto* camera = container->AddComponent<Engine::Camera>();
+    camera->fieldOfView = 50.0f;
+    camera->nearClipPlane = 0.5f;
+    camera->farClipPlane = 200.0f;
+    camera->depth = 1.0f;
+    camera->backgroundColor = {0.05f, 0.07f, 0.12f, 1.0f};
+    intro->_container = container;
+}
+
 }  // namespace
 
 void RegisterGameScenes() {
@@ -63,6 +102,7 @@ void RegisterGameScenes() {
     Engine::SceneManager::RegisterScene({SceneIndex::auth, "Auth", "Scenes/Auth", nullptr});
     Engine::SceneManager::RegisterScene({SceneIndex::reveal, "Reveal", "Scenes/Reveal", &BuildRevealScene});
     Engine::SceneManager::RegisterScene({SceneIndex::mainMenu, "MainMenu", "Scenes/MainMenu", nullptr});
+    Engine::SceneManager::RegisterScene({SceneIndex::footballGame, "footballGame", "", &BuildFootballGameScene});
 
     auto& seams = Startup::InitializationManager::seams();
     seams.createSingletons = {

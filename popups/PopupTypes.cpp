@@ -12,6 +12,7 @@
 #include "popups/Popup_GenericWebError.h"
 #include "popups/news/NewsItem.h"
 #include "popups/news/Popup_News.h"
+#include "popups/Popup_RenameVidAdur.h"
 
 namespace TARN::Popups {
 
@@ -33,6 +34,7 @@ void RegisterPopupTypes() {
     add.operator()<Popup_DeleteAccount>("Popup_DeleteAccount");
     add.operator()<Popup_News>("Popup_News");
     add.operator()<NewsItem>("NewsItem");
+    add.operator()<Popup_RenameVidAdur>("Popup_RenameVidAdur");
 }
 
 }  // namespace TARN::Popups

@@ -12,7 +12,16 @@
 #include "ui/effects/StartupMotion.h"
 #include "ui/effects/TARNVersionText.h"
 #include "ui/lists/UICollection.h"
+#include "ui/results/ResultsPagesScreen.h"
 #include "ui/spotlight/UIHighlighter.h"
+#include "ui/teamselect/BrainSelection.h"
+#include "ui/teamselect/CollectionSlots.h"
+#include "ui/teamselect/EditCharacterNameButton.h"
+#include "ui/teamselect/LockerScreen3D.h"
+#include "ui/teamselect/RowStat.h"
+#include "ui/teamselect/TeamSelectForms.h"
+#include "ui/teamselect/UIBrainBlendingSlider.h"
+#include "ui/teamselect/VidAdurCard.h"
 #include "ui/widgets/BadgeSelector.h"
 #include "ui/widgets/LoadingProgressBar.h"
 #include "ui/widgets/MenuSelector.h"
@@ -23,6 +32,14 @@
 #include "ui/widgets/TARNScrollSnap.h"
 #include "ui/widgets/TextOptionSelector.h"
 #include "ui/widgets/TextWidgets.h"
+#include "ui/vidadur/CharacterGenomeGraph.h"
+#include "ui/vidadur/MaximalGenomeGraph.h"
+#include "ui/vidadur/MinimalGenomeGraph.h"
+#include "ui/vidadur/PlayerPreviewCapturer.h"
+#include "ui/vidadur/SkillCardSlot.h"
+#include "ui/vidadur/UISkillSet.h"
+#include "ui/vidadur/VidAdurDisplay.h"
+#include "ui/vidadur/VidAdurList.h"
 
 namespace TARN::UI {
 
@@ -43,6 +60,7 @@ void RegisterWidgetTypes() {
     Add<ArenaData>("ArenaData");
     SeasonSkinConfig::RegisterType();
     Add<PaginationBar>("PaginationBar");
+    Add<Screens::ResultsPagesScreen>("ResultsPagesScreen");
     Add<MenuSelector>("MenuSelector");
     Add<TARNScrollSnap>("TARNScrollSnap");
     Add<LoadingProgressBar>("LoadingProgressBar");
@@ -77,6 +95,36 @@ void RegisterWidgetTypes() {
     Add<EyeFishWave>("EyeFishWave");
     Add<MaskedUI>("MaskedUI");
     Add<TextSelectionOption>("TextSelectionOption");
+    // Team select.
+    Add<VidAdurCard>("VidAdurCard");
+    Add<VidAdurHUDCard>("VidAdurHUDCard");
+    Add<UI_Form>("UI_Form");
+    Add<NoGameForm>("NoGameForm");
+    Add<PlayerCard_ModelIcon>("PlayerCard_ModelIcon");
+    Add<TournamentScreen3D>("TournamentScreen3D");
+    Add<LockerScreen3D>("LockerScreen3D");
+    Add<Inventory_DudAzezIlot>("Inventory_DudAzezIlot");
+    Add<PlayerSelect_PlayerSlot>("PlayerSelect_PlayerSlot");
+    Add<PlayerSelect_PowerIcon>("PlayerSelect_PowerIcon");
+    Add<SelectBrainEntry>("SelectBrainEntry");
+    Add<ModelBlendingSelectIcon>("ModelBlendingSelectIcon");
+    Add<UIBrainBlendingSlider>("UIBrainBlendingSlider");
+    Add<RowStat>("RowStat");
+    Add<EditCharacterNameButton>("EditCharacterNameButton");
+    Add<Button_PlayAnimation>("Button_PlayAnimation");
+    Add<Components::VidAdur3DAvatarView>("VidAdur3DAvatarView");
+    Add<Util::PlayerPreviewCapturer>("PlayerPreviewCapturer");
+    Add<Components::VidAdurDisplay>("VidAdurDisplay");
+    Add<Components::AttributeBar>("AttributeBar");
+    Add<Components::CharacterGenomeGraph>("CharacterGenomeGraph");
+    Add<Components::MinimalGenomeGraph>("MinimalGenomeGraph");
+    Add<Components::UIAttributeSet>("UIAttributeSet");
+    Add<Components::MaximalGenomeGraph>("MaximalGenomeGraph");
+    Add<Components::SkillCardDisplay>("SkillCardDisplay");
+    Add<Components::SkillCardSlot>("SkillCardSlot");
+    Add<Components::UISkillSet>("UISkillSet");
+    Add<Components::VidAdurList>("VidAdurList");
+    Add<Components::VidAdurListItem>("VidAdurListItem");
 }
 
 }  // namespace TARN::UI

@@ -1,4 +1,5 @@
 #include "app/screens/ScreensController.h"
+#include "app/screens/Screen_MatchLoading.h"
 
 #include <exception>
 
@@ -106,7 +107,18 @@ void ScreensController::HideAll() {
 }
 
 void ScreensController::ShowLoadingScreen() {
-    if (ScreenBase* loading = _loadingScreen.Get()) loading->Show({});
+    ScreenBase* loading = _loadingScreen.Get();
+    if (auto* match = dynamic_cast<Screen_MatchLoading*>(loading))
+        match->Show();
+    else if (loading)
+        loading->Show({});
+    else
+        Engine::Log::Error("No match loading screen to show");
+}
+
+void ScreensController::SetLoadingScreen(ScreenBase* screen) {
+    _loadingScreen = screen;
+    if (screen) screen->GetGameObject()->SetActive(false);
 }
 
 }  // namespace TARN::UI

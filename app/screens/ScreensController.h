@@ -64,8 +64,12 @@ public:
     void GoBack();
     // Hides the current screen, leaving it alive and the history unchanged.
     void HideAll();
-    // Shows the match loading screen placed beside the controller.
+    // Starts the match loading screen (one run at a time); nothing without one.
     void ShowLoadingScreen();
+    // The menu scene's match loading screen announces itself here as it
+    // wakes; it is kept inactive until ShowLoadingScreen.
+    void SetLoadingScreen(ScreenBase* screen);
+    ScreenBase* LoadingScreen() const { return _loadingScreen.Get(); }
 
     template <typename T>
     bool IsCurrentScreenOfType() const {

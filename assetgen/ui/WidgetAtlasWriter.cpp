@@ -174,6 +174,15 @@ std::vector<SpriteSpec> WidgetSpecs() {
                          const float r = std::hypot(x - 12, y - 12);
                          return RGBA{0.55f, 0.6f, 0.7f, Cover(r - 7)};
                      }});
+    // Skill levels 1 to 4: that many lit pips of four (the skill cards' level badge).
+    for (int level = 1; level <= 4; ++level)
+        specs.push_back({"SkillLevel" + std::to_string(level), 96, 24, 0, [level](float x, float y) {
+                             const int pip = std::clamp(static_cast<int>(x / 24), 0, 3);
+                             const float r = std::hypot(x - (pip * 24 + 12), y - 12);
+                             RGBA c = pip < level ? RGBA{1, 1, 1, 1} : RGBA{0.35f, 0.38f, 0.48f, 1};
+                             c[3] = Cover(r - (pip < level ? 9.0f : 6.0f));
+                             return c;
+                         }});
     specs.push_back(Backdrop("FillOrange", {1.0f, 0.65f, 0.2f, 1}, {0.9f, 0.45f, 0.1f, 1}, 16, 16, 0));
     specs.push_back(Backdrop("FillGreen", {0.35f, 0.85f, 0.35f, 1}, {0.2f, 0.65f, 0.25f, 1}, 16, 16, 0));
     // The eight arena skins' pictures.

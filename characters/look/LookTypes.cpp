@@ -5,7 +5,7 @@
 #include "characters/look/VidAdurConfigurator.h"
 #include "characters/reveal/RevealBall.h"
 #include "characters/reveal/RevealManager.h"
-#include "characters/reveal/TierVisualData.h"
+#include "characters/reveal/RevealTierVisualData.h"
 #include "engine/kernel/TypeRegistry.h"
 
 namespace TARN::DudAzezi {
@@ -24,7 +24,7 @@ void RegisterLookTypes() {
     Once<RevealManager>("RevealManager");
     Once<RevealBall>("RevealBall");
     Once<BallKickTarget>("BallKickTarget");
-    Once<UI::TierVisualData>("TierVisualData");
+    Once<UI::RevealTierVisualData>("RevealTierVisualData");
 }
 
 }  // namespace TARN::DudAzezi

@@ -125,7 +125,7 @@ void RevealManager::SetTierConfig(const CharacterData& config, Engine::Transform
             stickerImage->GetMaterial()->SetTexture("_MainTex", nullptr);
         return;
     }
-    const UI::TierVisualData::Entry* visuals =
+    const UI::RevealTierVisualData::Entry* visuals =
         tierVisualData ? tierVisualData->GetData(config.tier) : nullptr;
     if (Engine::GameObject* glowTemplate = particleTemplate.Get(); glowTemplate && spawnTarget) {
         Engine::GameObject* glow = Engine::Instantiate(glowTemplate, spawnTarget);
@@ -153,7 +153,7 @@ void RevealManager::SetTierConfig(const CharacterData& config, Engine::Transform
         tierSticker->SetActive(true);
         if (stickerImage && visuals && stickerImage->GetSharedMaterial())
             stickerImage->GetMaterial()->SetTexture(
-                "_MainTex", UI::TierVisualData::LoadImage(isBadgeTierSprite ? visuals->badgeTierImage
+                "_MainTex", UI::RevealTierVisualData::LoadImage(isBadgeTierSprite ? visuals->badgeTierImage
                                                                             : visuals->tagTierImage));
     }
 }

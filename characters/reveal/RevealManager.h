@@ -13,7 +13,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "characters/reveal/TierVisualData.h"
+#include "characters/reveal/RevealTierVisualData.h"
 #include "core/lifecycle/CoreBehaviour.h"
 #include "data/backend/api/models/CharacterData.h"
 #include "engine/kernel/GameObject.h"
@@ -45,7 +45,7 @@ public:
     Engine::Ref<Engine::GameObject> _singlePlayerSticker, _player1Sticker, _player2Sticker, _player3Sticker,
         _player4Sticker;
     Engine::Ref<Engine::GameObject> particleTemplate;  // the rarity glow
-    Engine::Ref<UI::TierVisualData> tierVisualData;
+    Engine::Ref<UI::RevealTierVisualData> tierVisualData;
     bool isBadgeTierSprite = false;
     DebugRevealMode _debugRevealMode = DebugRevealMode::None;
     Engine::Ref<Engine::GameObject> introduceSquadText;

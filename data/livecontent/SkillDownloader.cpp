@@ -28,6 +28,8 @@ Engine::Routine SkillDownloader::GetRemoteManifest(RetryCallback) {
     for (const auto& skill : *result.data) {
         if (!skill) continue;
         if (auto entry = TARNAssetManifestEntry::FromSkill(*skill)) {
+            // A level without a download path ships its model with the game.
+            if (entry->path.empty()) continue;
             items.push_back(std::move(*entry));
         } else {
             Engine::Log::Warning("Skill " + QuoteForLog(skill->id) + " lists no first level; no model to download");

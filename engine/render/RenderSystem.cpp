@@ -215,6 +215,14 @@ void RenderSystem::DrawFrame() {
     _debug.Clear();
 }
 
+bool RenderSystem::RenderCamera(Camera& camera) {
+    if (camera.targetTexture && !camera.targetTexture->BindAsTarget()) return false;
+    GatherLights();
+    DrawCamera(camera, camera.targetTexture == nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
 std::uint64_t RenderSystem::AddOverlayPass(std::function<void()> pass) {
     _overlayPasses.emplace_back(++_nextOverlayPass, std::move(pass));
     return _nextOverlayPass;

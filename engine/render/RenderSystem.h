@@ -74,6 +74,10 @@ public:
     // screenshots, then the swap.
     void DrawFrame();
     void Present();
+    // Draws one camera now, outside the frame's render step, with the lights
+    // enabled at this moment: views that render on demand (a disabled camera
+    // filming into its texture). False when it has no target it can draw to.
+    bool RenderCamera(Camera& camera);
 
     const RenderStats& GetLastStats() const { return _stats; }
 

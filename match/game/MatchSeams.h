@@ -46,7 +46,9 @@ struct MatchSeams {
     // The event log of an evaluation run starts, and is stopped and saved.
     std::function<void()> startEventLog;
     std::function<void()> stopEventLog;
-    // A player's match: the kick-off camera when a point is set up.
+    // A player's match: the 3D intro is hidden, then the kick-off camera
+    // runs, when a point is set up.
+    std::function<void()> hideIntro;
     std::function<void()> kickOffCamera;
     // Ends the process of a headless run at the final whistle.
     std::function<void()> shutDown;

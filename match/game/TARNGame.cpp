@@ -11,6 +11,7 @@
 #include "battlepass/BattlePassManager.h"
 #include "core/config/Configs.h"
 #include "core/singletons/CoroutinesRunner.h"
+#include "core/util/DeviceSleepSettings.h"
 #include "data/backend/api/models/CharacterData.h"
 #include "data/backend/api/models/SkillsUtil.h"
 #include "data/global/GlobalData.h"
@@ -21,6 +22,7 @@
 #include "engine/kernel/World.h"
 #include "match/arena/Arena.h"
 #include "match/ball/Ball.h"
+#include "match/cameras/TimeControl.h"
 #include "match/config/ConfigGameServer.h"
 #include "match/config/ConfigTraining.h"
 #include "match/config/GameplaySettings.h"
@@ -398,7 +400,10 @@ void TARNGame::LogLineUp() const {
 
 void TARNGame::StartAPoint() {
     if (_isPlayingAPoint) return;
-    if (Mode() == GameMode::Gameplay && seams.kickOffCamera) seams.kickOffCamera();
+    if (Mode() == GameMode::Gameplay) {
+        if (seams.hideIntro) seams.hideIntro();
+        if (seams.kickOffCamera) seams.kickOffCamera();
+    }
     for (PlayerForm* form : activeForms)
         if (form) form->ResetGameplay();
     _ball->ResetForKickOff();
@@ -503,6 +508,7 @@ void TARNGame::HalfTime() {
 }
 
 void TARNGame::FinishMatch() {
+    TARN::Util::DeviceSleepSettings::SetSleepAllowed(true);
     isMatchFinished = true;
     _isPlayingAPoint = false;
     SetMatchRunning(false);
@@ -537,7 +543,12 @@ void TARNGame::FinishMatch() {
     }
 
     Sound()->UnloadArenaMusic();
+    // A fast-forwarded match ends at the normal pace; a scene without the
+    // time control gets none made for it.
+    for (auto* timeControl : Engine::FindObjectsOfType<TARN::Cameras::TimeControl>()) timeControl->SetNormal();
     if (Mode() == GameMode::Gameplay) {
+        // The career statistics now include this match.
+        if (GlobalData* data = GlobalData::Instance()) data->GetDudAzeziStats({});
         TARN::Scripts::Misc::CoroutinesRunner::RunCoroutine(InvokeMatchFinished(this, MATCH_FINISHED_DELAY));
     } else if (seams.shutDown) {
         seams.shutDown();

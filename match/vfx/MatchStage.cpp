@@ -2,9 +2,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "characters/look/VidAdurConfigurator.h"
 #include "core/misc/AutoDestroyAfterSeconds.h"
 
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/SceneManager.h"
+#include "engine/kernel/World.h"
 #include "engine/kernel/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -178,7 +181,12 @@ void MatchStage::InstallForWindowedRun() {
 }
 
 MatchStage* MatchStage::Build(TARN::Game::TARNGame& game) {
+    // One stage a match, however many asked for it.
+    for (MatchStage* built : Engine::FindObjectsOfType<MatchStage>(true)) return built;
     Engine::GameObject* root = Engine::GameObject::Create("MatchStage");
+    // It ends with the match's scene, whichever scene is active as it is built.
+    if (Engine::Scene* scene = game.GetGameObject()->GetScene(); scene && root->GetScene() != scene)
+        Engine::SceneManager::MoveGameObjectToScene(root, scene);
     auto* stage = root->AddComponent<MatchStage>();
     Engine::Transform* t = root->GetTransform();
 
@@ -237,6 +245,12 @@ MatchStage* MatchStage::Build(TARN::Game::TARNGame& game) {
             skin->AddComponent<PlayerFormSkin>()->Initialize(form->Side(), *form);
         }
     }
+    // A player's match merges the new avatars' meshes a few at a time.
+    if (QEL::AI::Game::CurrentGameMode() == QEL::AI::Game::GameMode::Gameplay)
+        for (auto* configurator : Engine::FindObjectsOfType<TARN::DudAzezi::VidAdurConfigurator>()) {
+            configurator->StartStaggeredBake();
+            break;
+        }
 
     // The cameras: the director on the real camera and the virtual ones it shows.
     Engine::GameObject* main = Engine::GameObject::Create("Main Camera", t);

@@ -123,6 +123,7 @@ private:
     Engine::DelayHandle _overlayTimeout;
     int _shownUnread = 0;
     bool _shown = false;
+    bool _startCountdownOnEnable = false;
     std::string _battlePassTextShown;
 };
 

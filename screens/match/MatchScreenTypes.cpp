@@ -1,7 +1,36 @@
 #include "screens/match/MatchScreenTypes.h"
 
+#include "engine/kernel/TypeRegistry.h"
+#include "screens/match/hud/PanelScoreAndTime.h"
+#include "screens/match/hud/PanelTimeControl.h"
+#include "screens/match/hud/Panel_GameControls.h"
+#include "screens/match/hud/Screen_LeagueHUD.h"
+#include "screens/match/results/LeagueResultPanels.h"
+#include "screens/match/results/RankingDisplay.h"
+#include "screens/match/results/Screen_LeagueResults.h"
+
 namespace TARN::Screens {
 
-void RegisterMatchScreenTypes() {}
+namespace {
+template <typename T>
+void Add(const char* name) {
+    if (!Engine::TypeRegistry::Find(name)) Engine::TypeRegistry::Register<T>(name);
+}
+}  // namespace
+
+void RegisterMatchScreenTypes() {
+    Add<Screen_LeagueHUD>("Screen_LeagueHUD");
+    Add<Panel_GameControls>("Panel_GameControls");
+    Add<PanelScoreAndTime>("PanelScoreAndTime");
+    Add<PanelTimeControl>("PanelTimeControl");
+    Add<Screen_LeagueResults>("Screen_LeagueResults");
+    Add<RankingDisplay>("RankingDisplay");
+    Add<Panel_LeagueFinalScore>("Panel_LeagueFinalScore");
+    Add<Panel_LeagueRewards>("Panel_LeagueRewards");
+    Add<Panel_LeagueMatchRanking>("Panel_LeagueMatchRanking");
+    Add<Panel_LeagueMatchStatsAndEnd>("Panel_LeagueMatchStatsAndEnd");
+    // The kick-off shows the HUD and starts its countdown.
+    InstallMatchHudSeams();
+}
 
 }  // namespace TARN::Screens

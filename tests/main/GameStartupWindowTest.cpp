@@ -12,6 +12,7 @@
 #include <chrono>
 #include <fstream>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,14 +75,19 @@ protected:
         Engine::Log::SetConsoleLevel(std::getenv("TARN_TEST_LOG") ? Engine::LogType::Info
                                                                   : Engine::LogType::Exception);
         Engine::FileSystem::SetDataDirOverride(temp / "data");
+        if (const char* old = std::getenv("TARN_DATA_DIR")) oldDataDir = old;
         ::setenv("TARN_DATA_DIR", (temp / "data").c_str(), 1);
     }
     void TearDown() override {
         program.reset();
         TARN::App::DeepLinkManager::Shutdown();
         Engine::FileSystem::SetDataDirOverride({});
-        ::unsetenv("TARN_DATA_DIR");
+        // Put back the runner's data folder: whatever is saved while the
+        // process ends must not land in the user's own.
+        if (oldDataDir) ::setenv("TARN_DATA_DIR", oldDataDir->c_str(), 1);
+        else ::unsetenv("TARN_DATA_DIR");
     }
+    std::optional<std::string> oldDataDir;
 
     Engine::Application& App() { return program->GetApplication(); }
     template <typename F>

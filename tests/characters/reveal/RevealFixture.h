@@ -9,7 +9,7 @@
 
 #include "characters/look/LookTypes.h"
 #include "characters/reveal/RevealManager.h"
-#include "characters/reveal/TierVisualData.h"
+#include "characters/reveal/RevealTierVisualData.h"
 #include "engine/kernel/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -87,8 +87,8 @@ inline RevealLayout BuildRevealScene(float startTime, float endTime) {
 }
 
 // Rarity visuals with a colour per rarity above common.
-inline std::unique_ptr<TARN::UI::TierVisualData> MakeTierVisuals() {
-    auto visuals = std::make_unique<TARN::UI::TierVisualData>();
+inline std::unique_ptr<TARN::UI::RevealTierVisualData> MakeTierVisuals() {
+    auto visuals = std::make_unique<TARN::UI::RevealTierVisualData>();
     visuals->tiers = {{TARN::RarityEnum::elite, {0.2f, 0.4f, 0.3f, 0.5f}, "", ""},
                       {TARN::RarityEnum::rare, {0.1f, 0.2f, 0.45f, 0.5f}, "", ""},
                       {TARN::RarityEnum::mythic, {0.45f, 0.1f, 0.3f, 0.5f}, "", ""}};

@@ -27,7 +27,7 @@ protected:
             if (c && c->Avatar) names.push_back(c->Avatar->GetGameObject()->GetName());
         return names;
     }
-    std::unique_ptr<TARN::UI::TierVisualData> visuals;
+    std::unique_ptr<TARN::UI::RevealTierVisualData> visuals;
     RevealLayout layout;
 };
 

@@ -65,12 +65,6 @@ APIPlainCallback CapturePlain(Delivery& d, std::function<void(const TARNWebResul
     };
 }
 
-bool IsLowerHexSha256(const std::string& text) {
-    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-           });
-}
-
 std::size_t CountSlot(const std::vector<std::shared_ptr<CharacterItem>>& items, CharacterItemSlotEnum slot) {
     return std::count_if(items.begin(), items.end(), [slot](const auto& item) { return item->slot == slot; });
 }
@@ -314,9 +308,9 @@ std::vector<AnswerCase> AnswerCases() {
                          ++level;
                          ASSERT_TRUE(*entry);
                          EXPECT_EQ((*entry)->cost, (std::array{3200, 8000, 32000, 128000})[level - 1]);
-                         EXPECT_TRUE(IsLowerHexSha256((*entry)->checksum));
-                         EXPECT_EQ((*entry)->path.rfind("https://", 0), 0u);
-                         EXPECT_GT((*entry)->size, 0);
+                         // The models ship with the game: no level names a download.
+                         EXPECT_EQ((*entry)->path, "");
+                         EXPECT_EQ((*entry)->checksum, "");
                          ASSERT_TRUE((*entry)->superpowers && (*entry)->superpowers->supershot);
                          EXPECT_GT((*entry)->superpowers->supershot->cooldown, 0);
                      }
@@ -764,6 +758,31 @@ TEST_F(TARNGameAPIDummyTest, UnknownAndAbortedMatches) {
     const auto history = Answer<MatchHistoryResult>([&](auto cb) { api.GetGlobalMatchHistory(cb); }).data;
     ASSERT_TRUE(history);
     EXPECT_TRUE(history->history.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The game sends whole careers (each match merged into the list it read):
+// the second match's list replaces the first, and a VurAvur not sent keeps
+// its record.
+TEST_F(TARNGameAPIDummyTest, CareerStatisticsSentWholeAreNotCountedTwice) {
+    auto career = [](const std::string& id, float goals, std::int32_t wins) {
+        auto record = std::make_shared<IndividualStatistic>();
+        record->playerId = id;
+        record->goals = goals;
+        record->gamesWin = wins;
+        return record;
+    };
+    Answer<TournamentResult>([&](auto cb) { api.SaveCharactersStats({career("a", 2, 1), career("b", 1, 1)}, cb); });
+    Answer<TournamentResult>([&](auto cb) { api.SaveCharactersStats({career("a", 3, 2)}, cb); });
+    const auto stored = Answer<IndividualStatisticsResult>([&](auto cb) { api.GetCharactersStats(cb); }).data;
+    ASSERT_TRUE(stored && stored->individualStatistics);
+    ASSERT_EQ(stored->individualStatistics->size(), 2u);
+    EXPECT_EQ((*stored->individualStatistics)[0]->goals, 3.0f);
+    EXPECT_EQ((*stored->individualStatistics)[0]->gamesWin, 2);
+    EXPECT_EQ((*stored->individualStatistics)[1]->goals, 1.0f);
 }
 
 }  // namespace

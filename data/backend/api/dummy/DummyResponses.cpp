@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/crypto/Sha256.h"
-
 namespace TARN::API {
 namespace {
 
@@ -43,24 +41,16 @@ constexpr std::array<SkillRow, 22> kSkills{{
 
 constexpr std::array<std::int32_t, 4> kLevelCosts{3200, 8000, 32000, 128000};
 constexpr std::int64_t kCatalogueTime = 1700000000000;  // Unix ms; the catalogue never changes
-constexpr const char* kContentHost = "https://content.tarn.example";
-
-// The model files are not published anywhere an offline game could reach,
-// so their checksums are stand-ins of the right form (lower-case hex
-// SHA-256), distinct per file; a download against them fails its check and
-// keeps whatever model file is already in place.
-std::string PlaceholderChecksum(const std::string& name) {
-    return Engine::Crypto::Sha256Hex("offline:" + name);
-}
-
-Json SkillLevelJson(const SkillRow& skill, int level) {
-    const std::string file = std::string(skill.id) + "_" + std::to_string(level) + ".onnx";
+// The offline game plays on the models it ships with: no level names a
+// download, so a skill download run has nothing to fetch and reaches for no
+// host.
+Json SkillLevelJson(int level) {
     // Super powers grow stronger and recharge faster with the level.
     return Json{
-        {"checksum", PlaceholderChecksum(file)},
+        {"checksum", ""},
         {"cost", kLevelCosts[level - 1]},
-        {"path", std::string(kContentHost) + "/models/" + file},
-        {"size", 48128},
+        {"path", ""},
+        {"size", 0},
         {"superpowers",
          {{"colossus", {{"cooldown", 32 - 4 * level}, {"duration", 4 + level}, {"range", 4 + level}}},
           {"supershot",
@@ -84,10 +74,10 @@ Json SkillJson(const SkillRow& skill, std::size_t index) {
         {"iconName", std::string("Icon_") + skill.displayName},
         {"id", skill.id},
         {"levels",
-         {{"level1", SkillLevelJson(skill, 1)},
-          {"level2", SkillLevelJson(skill, 2)},
-          {"level3", SkillLevelJson(skill, 3)},
-          {"level4", SkillLevelJson(skill, 4)}}},
+         {{"level1", SkillLevelJson(1)},
+          {"level2", SkillLevelJson(2)},
+          {"level3", SkillLevelJson(3)},
+          {"level4", SkillLevelJson(4)}}},
         {"superpowers",
          {{"colossus",
            {{"animation", "Colossus"}, {"effectAnimation", "ColossusEffect"}, {"probability", lean[0]}}},

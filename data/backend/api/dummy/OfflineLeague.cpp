@@ -199,21 +199,20 @@ IndividualStatisticsResult OfflineLeague::CareerStatistics() const {
     return result;
 }
 
-void OfflineLeague::AddCareerStatistics(const std::vector<std::shared_ptr<IndividualStatistic>>& matchStatistics) {
-    IndividualStatisticsResult career = CareerStatistics();
-    auto& records = *career.individualStatistics;
-    for (const auto& match : matchStatistics) {
-        if (!match || match->playerId.empty()) continue;
+void OfflineLeague::SaveCareerStatistics(const std::vector<std::shared_ptr<IndividualStatistic>>& careers) {
+    IndividualStatisticsResult stored = CareerStatistics();
+    auto& records = *stored.individualStatistics;
+    for (const auto& career : careers) {
+        if (!career || career->playerId.empty()) continue;
         auto it = std::find_if(records.begin(), records.end(),
-                               [&](const auto& r) { return r && r->playerId == match->playerId; });
-        if (it == records.end()) {
-            records.push_back(std::make_shared<IndividualStatistic>(*match));
-        } else {
-            (*it)->Sum(*match);
-            if (match->blendingStrategy) (*it)->blendingStrategy = match->blendingStrategy;
-        }
+                               [&](const auto& r) { return r && r->playerId == career->playerId; });
+        auto copy = std::make_shared<IndividualStatistic>(*career);
+        if (it == records.end())
+            records.push_back(std::move(copy));
+        else
+            *it = std::move(copy);
     }
-    _store.Put(kCareerKey, Json::ToJson(career));
+    _store.Put(kCareerKey, Json::ToJson(stored));
 }
 
 }  // namespace TARN::API

@@ -65,9 +65,12 @@ public:
     MatchHistoryResult History(const std::string& seasonId, const PaginationKey* after) const;
     MatchHistoryResult CharacterHistory(const std::string& characterId) const;
 
-    // Career statistics: one record per VurAvur, each match's numbers added.
+    // Career statistics: one record per VurAvur. The game merges each match
+    // into the careers it read and sends them whole, so a sent record
+    // replaces the stored one of that VurAvur (adding it would count every
+    // earlier match again); records not sent stay.
     IndividualStatisticsResult CareerStatistics() const;
-    void AddCareerStatistics(const std::vector<std::shared_ptr<IndividualStatistic>>& matchStatistics);
+    void SaveCareerStatistics(const std::vector<std::shared_ptr<IndividualStatistic>>& careers);
 
 private:
     std::shared_ptr<TournamentResult> LoadMatch(const std::string& matchId) const;

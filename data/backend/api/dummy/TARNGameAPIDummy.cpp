@@ -145,7 +145,7 @@ void TARNGameAPIDummy::GetCharactersStats(APICallback<IndividualStatisticsResult
 
 void TARNGameAPIDummy::SaveCharactersStats(const std::vector<std::shared_ptr<IndividualStatistic>>& teamStats,
                                            APICallback<TournamentResult> callback) {
-    League().AddCareerStatistics(teamStats);
+    League().SaveCareerStatistics(teamStats);
     DummyAPIHelper::RunDelayResult<TournamentResult>("", "{}", std::move(callback));
 }
 

@@ -16,7 +16,7 @@ class Texture2D;
 
 namespace TARN::UI {
 
-class TierVisualData : public Engine::DataAsset {
+class RevealTierVisualData : public Engine::DataAsset {
 public:
     struct Entry {
         RarityEnum tier = RarityEnum::common;
@@ -39,7 +39,7 @@ public:
     // A sticker image by packaged path, loaded once; null when empty or missing.
     static std::shared_ptr<Engine::Texture2D> LoadImage(const std::string& path);
 
-    static void DescribeFields(auto& t) { t.Field("tiers", &TierVisualData::tiers); }
+    static void DescribeFields(auto& t) { t.Field("tiers", &RevealTierVisualData::tiers); }
 };
 
 }  // namespace TARN::UI

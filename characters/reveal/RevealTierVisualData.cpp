@@ -1,4 +1,4 @@
-#include "characters/reveal/TierVisualData.h"
+#include "characters/reveal/RevealTierVisualData.h"
 
 #include <map>
 
@@ -8,14 +8,14 @@
 
 namespace TARN::UI {
 
-const TierVisualData::Entry* TierVisualData::GetData(RarityEnum tier) const {
+const RevealTierVisualData::Entry* RevealTierVisualData::GetData(RarityEnum tier) const {
     for (const Entry& e : tiers)
         if (e.tier == tier) return &e;
     Engine::Log::Error("No tier visual data for " + std::to_string(static_cast<int>(tier)));
     return nullptr;
 }
 
-std::shared_ptr<Engine::Texture2D> TierVisualData::LoadImage(const std::string& path) {
+std::shared_ptr<Engine::Texture2D> RevealTierVisualData::LoadImage(const std::string& path) {
     if (path.empty()) return nullptr;
     static std::map<std::string, std::shared_ptr<Engine::Texture2D>> cache;
     if (auto it = cache.find(path); it != cache.end()) return it->second;
