@@ -10,6 +10,8 @@
 #include "popups/Popup_AccountAndRating.h"
 #include "popups/Popup_GenericWebError.h"
 #include "popups/news/Popup_News.h"
+#include "app/sound/SoundManager.h"
+#include "screens/hub/MainMenuLogic.h"
 #include "screens/hub/Screen_MainScreen.h"
 #include "screens/hub/Screen_MainSettings.h"
 #include "tests/screens/hub/HubFixture.h"
@@ -47,6 +49,21 @@ protected:
     // profile) have arrived; the season poll runs on, so wait by frames.
     void Settle() { Frames(60); }
 };
+
+TEST_F(MainScreenTest, TheMainMenuSceneOpensTheHubOnceAfterAFrameWithItsMusic) {
+    auto* sound = TARN::Audio::SoundManager::Instance();
+    sound->StopMusic();
+    Engine::GameObject::Create("MainMenu")->AddComponent<TARN::Screens::MainMenuLogic>();
+    app->Frame();  // its first frame: it waits one more
+    EXPECT_FALSE(Current<Screen_MainScreen>());
+    app->Frame();
+    Screen_MainScreen* hub = Current<Screen_MainScreen>();
+    ASSERT_TRUE(hub);
+    EXPECT_TRUE(sound->SequenceRunning()) << "the menu theme, intro first";
+    // The sign-in flow opening it too leaves the same hub in place.
+    screens->Show<Screen_MainScreen>();
+    EXPECT_EQ(Current<Screen_MainScreen>(), hub);
+}
 
 TEST_F(MainScreenTest, UnreadNewsArePublishedAfterTheLastRead) {
     const auto readAt = Clock::now() - 24h;
