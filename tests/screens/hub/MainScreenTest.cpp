@@ -3,6 +3,7 @@
 // the battle pass's time left, and a guest's hub.
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/auth/AuthController.h"
 #include "data/backend/json/JsonDateTime.h"
@@ -187,6 +188,26 @@ TEST_F(MainScreenTest, TheBattlePassButtonShowsTheTimeLeftOrHidesWithoutAPass) {
     EXPECT_TRUE(hub->RemainingTime().IsPolling());
     screens->Show<TARN::Screens::Screen_MainSettings>();
     EXPECT_FALSE(Current<Screen_MainScreen>());
+}
+
+TEST_F(MainScreenTest, ACompletedCountdownHidesTheButtonAndForgetsThePassForTheWholeApp) {
+    Screen_MainScreen::battlePassTickSeconds = 0.05;
+    GlobalData::BattlePassId = "pass";
+    GlobalData::BattlePass = std::make_shared<TARN::BattlePass::UserBattlePassDataResult>();
+    GlobalData::BattlePass->endDate = UnixNow() + 50;  // under a minute left
+    Screen_MainScreen* hub = ShowHub();
+    Screen_MainScreen::battlePassTickSeconds = 30.0;
+    ASSERT_TRUE(hub);
+    EXPECT_TRUE(hub->battlePassButton->GetGameObject()->ActiveSelf());
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (hub->RemainingTime().HasTimer() && std::chrono::steady_clock::now() < deadline) {
+        app->Frame();
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_FALSE(hub->RemainingTime().HasTimer());
+    EXPECT_FALSE(hub->battlePassButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(GlobalData::BattlePassId.empty());
+    EXPECT_FALSE(GlobalData::BattlePass);
 }
 
 TEST_F(MainScreenTest, AGuestSeesTheSignUpOfferInPlaceOfTheSeasonText) {
