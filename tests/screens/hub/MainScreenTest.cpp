@@ -210,6 +210,20 @@ TEST_F(MainScreenTest, ACompletedCountdownHidesTheButtonAndForgetsThePassForTheW
     EXPECT_FALSE(GlobalData::BattlePass);
 }
 
+// A guest's battle pass never loads: the overlay the button shows goes off by itself.
+TEST_F(MainScreenTest, TheBattlePassOverlayGoesOffAfterFifteenSecondsWithoutAnAnswer) {
+    GlobalData::UserIsGuest = true;
+    GlobalData::BattlePassId = "pass";
+    Screen_MainScreen* hub = ShowHub();
+    ASSERT_TRUE(hub);
+    hub->battlePassButton->onClick.Invoke();
+    ASSERT_TRUE(hub->loadingScreen->ActiveSelf());
+    Frames(14 * 50);  // 14 s of the frame loop's clock
+    EXPECT_TRUE(hub->loadingScreen->ActiveSelf());
+    Frames(2 * 50);
+    EXPECT_FALSE(hub->loadingScreen->ActiveSelf());
+}
+
 TEST_F(MainScreenTest, AGuestSeesTheSignUpOfferInPlaceOfTheSeasonText) {
     GlobalData::UserIsGuest = true;
     Screen_MainScreen* hub = ShowHub();
