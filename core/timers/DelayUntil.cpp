@@ -5,7 +5,12 @@ namespace TARN::Util {
 namespace {
 
 Engine::Routine WaitThenCall(std::function<bool()> predicate, std::function<void()> call) {
-    if (predicate) co_await Engine::WaitUntil{std::move(predicate)};
+    // A named wait: a braced temporary in the co_await is destroyed twice by
+    // GCC 12, and with it whatever the predicate holds.
+    if (predicate) {
+        Engine::WaitUntil wait{std::move(predicate)};
+        co_await wait;
+    }
     if (call) call();
 }
 

@@ -124,6 +124,10 @@ void Screen_MainScreen::BeforeShow(const std::any& payload) {
 void Screen_MainScreen::OnEnable() {
     // The copy of the template is enabled once as it is made, before its show.
     if (!_shown) return;
+    if (_startCountdownOnEnable) {
+        _startCountdownOnEnable = false;
+        _battlePassRemainingTime.Start();
+    }
     InitNews();
     StartCoroutine(DelayedLayoutUpdate());
     StartCoroutine(QuerySeasonStatusUpdate());
@@ -365,7 +369,11 @@ void Screen_MainScreen::BattlePassInitialization() {
         },
         this);
     SetRemainingText(timeKey, left);
-    _battlePassRemainingTime.Start();
+    // The show step runs before the object is active; the poll needs it active.
+    if (GetGameObject()->ActiveInHierarchy())
+        _battlePassRemainingTime.Start();
+    else
+        _startCountdownOnEnable = true;
 }
 
 void Screen_MainScreen::OnBattlePassClicked() {

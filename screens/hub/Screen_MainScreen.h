@@ -39,6 +39,8 @@ public:
     static constexpr const char* TIME_REMAINING_KEY = "BattlePass/MainScreen/TimeRemaining";
     static constexpr const char* TIME_REMAINING_DEFAULT = "{0} days {1} hours {2} minutes";
     static constexpr double LOADING_OVERLAY_TIMEOUT_MS = 15000.0;
+    // Seconds between the countdown's ticks, read when a hub is made.
+    static inline double battlePassTickSeconds = 30.0;
 
     Screen_MainScreen();
 
@@ -115,7 +117,7 @@ private:
     std::shared_ptr<SeasonData> _currentSeason;
     std::shared_ptr<SeasonData> _lastActiveSeason;
     Util::DelayUntil DelayUntil;
-    BattlePass::Date::BattlePassRemainingTime _battlePassRemainingTime{30.0};
+    BattlePass::Date::BattlePassRemainingTime _battlePassRemainingTime{battlePassTickSeconds};
     std::any _payload;
     std::vector<std::pair<Button, Engine::UI::ListenerId>> _wired;
     Engine::UI::ListenerId _unlockAllListener = 0;
@@ -123,6 +125,7 @@ private:
     Engine::DelayHandle _overlayTimeout;
     int _shownUnread = 0;
     bool _shown = false;
+    bool _startCountdownOnEnable = false;
     std::string _battlePassTextShown;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/timers/DelayUntil.h"
@@ -28,6 +29,21 @@ TEST_F(DelayUntilTest, CallsOnceWhenTheConditionHolds) {
     ready = true;
     Frames(3);
     EXPECT_EQ(calls, 1);
+}
+
+// What the condition holds is released exactly once, when the wait ends.
+TEST_F(DelayUntilTest, TheConditionsCapturesAreReleasedOnceWhenTheWaitEnds) {
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = held;
+    int calls = 0;
+    DelayUntil delay;
+    EXPECT_TRUE(delay.Start([held] { return *held > 0; }, [&] { ++calls; }, owner));
+    *held = 1;
+    held.reset();
+    EXPECT_FALSE(watch.expired()) << "the waiting condition keeps what it captured";
+    Frames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(DelayUntilTest, ParameterFormAndSceneObjectForm) {

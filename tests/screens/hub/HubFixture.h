@@ -19,6 +19,7 @@
 #include "data/backend/api/dummy/TARNGameAPIDummy.h"
 #include "data/global/GlobalData.h"
 #include "data/global/GlobalDataHooks.h"
+#include "data/seasons/SeasonDataHelper.h"
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/PreferenceStore.h"
@@ -90,6 +91,8 @@ protected:
         TARN::GlobalDataHooks::Clear();
         TARN::Popups::InstallGlobalDataHooks();
         TARN::API::APIManager::Install(std::make_shared<TARN::API::TARNGameAPIDummy>());
+        // Signed in: the seasons are known, so the hub's profile refresh can run.
+        globalData->globalSeason = TARN::SeasonDataHelper::CreateGlobalSeason();
         app->Frame();  // the settings read their stored values
     }
 

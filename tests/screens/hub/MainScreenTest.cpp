@@ -3,6 +3,7 @@
 // the battle pass's time left, and a guest's hub.
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/auth/AuthController.h"
 #include "data/backend/json/JsonDateTime.h"
@@ -10,6 +11,8 @@
 #include "popups/Popup_AccountAndRating.h"
 #include "popups/Popup_GenericWebError.h"
 #include "popups/news/Popup_News.h"
+#include "app/sound/SoundManager.h"
+#include "screens/hub/MainMenuLogic.h"
 #include "screens/hub/Screen_MainScreen.h"
 #include "screens/hub/Screen_MainSettings.h"
 #include "tests/screens/hub/HubFixture.h"
@@ -47,6 +50,21 @@ protected:
     // profile) have arrived; the season poll runs on, so wait by frames.
     void Settle() { Frames(60); }
 };
+
+TEST_F(MainScreenTest, TheMainMenuSceneOpensTheHubOnceAfterAFrameWithItsMusic) {
+    auto* sound = TARN::Audio::SoundManager::Instance();
+    sound->StopMusic();
+    Engine::GameObject::Create("MainMenu")->AddComponent<TARN::Screens::MainMenuLogic>();
+    app->Frame();  // its first frame: it waits one more
+    EXPECT_FALSE(Current<Screen_MainScreen>());
+    app->Frame();
+    Screen_MainScreen* hub = Current<Screen_MainScreen>();
+    ASSERT_TRUE(hub);
+    EXPECT_TRUE(sound->SequenceRunning()) << "the menu theme, intro first";
+    // The sign-in flow opening it too leaves the same hub in place.
+    screens->Show<Screen_MainScreen>();
+    EXPECT_EQ(Current<Screen_MainScreen>(), hub);
+}
 
 TEST_F(MainScreenTest, UnreadNewsArePublishedAfterTheLastRead) {
     const auto readAt = Clock::now() - 24h;
@@ -170,6 +188,40 @@ TEST_F(MainScreenTest, TheBattlePassButtonShowsTheTimeLeftOrHidesWithoutAPass) {
     EXPECT_TRUE(hub->RemainingTime().IsPolling());
     screens->Show<TARN::Screens::Screen_MainSettings>();
     EXPECT_FALSE(Current<Screen_MainScreen>());
+}
+
+TEST_F(MainScreenTest, ACompletedCountdownHidesTheButtonAndForgetsThePassForTheWholeApp) {
+    Screen_MainScreen::battlePassTickSeconds = 0.05;
+    GlobalData::BattlePassId = "pass";
+    GlobalData::BattlePass = std::make_shared<TARN::BattlePass::UserBattlePassDataResult>();
+    GlobalData::BattlePass->endDate = UnixNow() + 50;  // under a minute left
+    Screen_MainScreen* hub = ShowHub();
+    Screen_MainScreen::battlePassTickSeconds = 30.0;
+    ASSERT_TRUE(hub);
+    EXPECT_TRUE(hub->battlePassButton->GetGameObject()->ActiveSelf());
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (hub->RemainingTime().HasTimer() && std::chrono::steady_clock::now() < deadline) {
+        app->Frame();
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_FALSE(hub->RemainingTime().HasTimer());
+    EXPECT_FALSE(hub->battlePassButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(GlobalData::BattlePassId.empty());
+    EXPECT_FALSE(GlobalData::BattlePass);
+}
+
+// A guest's battle pass never loads: the overlay the button shows goes off by itself.
+TEST_F(MainScreenTest, TheBattlePassOverlayGoesOffAfterFifteenSecondsWithoutAnAnswer) {
+    GlobalData::UserIsGuest = true;
+    GlobalData::BattlePassId = "pass";
+    Screen_MainScreen* hub = ShowHub();
+    ASSERT_TRUE(hub);
+    hub->battlePassButton->onClick.Invoke();
+    ASSERT_TRUE(hub->loadingScreen->ActiveSelf());
+    Frames(14 * 50);  // 14 s of the frame loop's clock
+    EXPECT_TRUE(hub->loadingScreen->ActiveSelf());
+    Frames(2 * 50);
+    EXPECT_FALSE(hub->loadingScreen->ActiveSelf());
 }
 
 TEST_F(MainScreenTest, AGuestSeesTheSignUpOfferInPlaceOfTheSeasonText) {
