@@ -34,6 +34,7 @@ void RegisterLeagueScreenTypes() {
     Add<LeagueLineUp_SubPlayerSlot>("LeagueLineUp_SubPlayerSlot");
     Add<Screen_DudAzezIelection>("Screen_DudAzezIelection");
     Add<League::LeagueVidAdurPanel>("LeagueVidAdurPanel");
+    Add<League::VidAdurSpot>("VidAdurSpot");
     Add<League::LeagueVidAdurList>("LeagueVidAdurList");
     Add<League::LeagueVidAdurListItem>("LeagueVidAdurListItem");
 }

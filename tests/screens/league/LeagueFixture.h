@@ -14,6 +14,11 @@
 
 #include "app/AppTypes.h"
 #include "characters/CharacterTypes.h"
+#include "characters/look/LookTypes.h"
+#include "characters/look/VidAdurConfigurator.h"
+#include "core/config/Configs.h"
+#include "data/environment/ConfigApp.h"
+#include "engine/render/RenderComponents.h"
 #include "app/popups/PopUpsController.h"
 #include "app/screens/ScreensController.h"
 #include "data/backend/api/APIManager.h"
@@ -35,6 +40,7 @@
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/interaction/UIControlTypes.h"
 #include "localization/LocalizationTypes.h"
+#include "match/eventlog/DockerStateTracker.h"
 #include "popups/GlobalDataPopupHooks.h"
 #include "popups/PopupTypes.h"
 #include "screens/ScreenTypes.h"
@@ -104,6 +110,10 @@ protected:
         TARN::Localization::RegisterLocalizationTypes();
         TARN::UI::RegisterWidgetTypes();
         Corvane::Character::RegisterCharacterTypes();
+        // What the VurAvur portraits need, as start-up provides it.
+        TARN::DudAzezi::RegisterLookTypes();
+        Engine::RegisterRenderComponentTypes();
+        QEL::AI::Training::Config::Configs::LoadFromFile<QEL::AI::Training::Config::ConfigApp>("AppSettings.json");
         TARN::RegisterAppTypes();
         TARN::Popups::RegisterPopupTypes();
         TARN::Screens::RegisterScreenTypes();
@@ -113,6 +123,10 @@ protected:
         settings.firstScene = -1;
         app = std::make_unique<Engine::Application>(settings);
         app->Startup();
+        // The binary installs the game's services, among them the batch-mode
+        // rule that the first error ends the run; these screens log errors
+        // on purpose (a refused unlock), so that rule stays off here.
+        TARN::Scripts::Misc::DockerStateTracker::Shutdown();
         Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("MainMenu"));
         Engine::GameObject* canvas = Engine::GameObject::Create("MainCanvas");
         canvas->AddComponent<Engine::UI::RectTransform>();

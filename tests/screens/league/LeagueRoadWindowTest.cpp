@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -17,6 +18,11 @@
 #include "app/screens/MainCanvas.h"
 #include "app/screens/ScreensController.h"
 #include "characters/CharacterTypes.h"
+#include "characters/look/LookTypes.h"
+#include "characters/look/VidAdurConfigurator.h"
+#include "core/config/Configs.h"
+#include "data/environment/ConfigApp.h"
+#include "engine/render/RenderComponents.h"
 #include "data/backend/api/APIManager.h"
 #include "data/backend/api/dummy/OfflineLeague.h"
 #include "data/backend/api/dummy/OfflineStore.h"
@@ -94,6 +100,10 @@ protected:
         TARN::Localization::RegisterLocalizationTypes();
         TARN::UI::RegisterWidgetTypes();
         Corvane::Character::RegisterCharacterTypes();
+        // What the VurAvur portraits need, as start-up provides it.
+        TARN::DudAzezi::RegisterLookTypes();
+        Engine::RegisterRenderComponentTypes();
+        QEL::AI::Training::Config::Configs::LoadFromFile<QEL::AI::Training::Config::ConfigApp>("AppSettings.json");
         TARN::RegisterAppTypes();
         TARN::Popups::RegisterPopupTypes();
         TARN::Screens::RegisterScreenTypes();
@@ -206,8 +216,23 @@ protected:
     }
     static bool Gold(const Color& c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.4f; }
     static bool White(const Color& c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
-    // The pale figure disc of an VurAvur card.
-    static bool Figure(const Color& c) { return c.r > 0.7f && c.g > 0.75f && c.b > 0.85f && c.b - c.r > 0.05f; }
+    // A VurAvur figure: neither the pale disc behind it, nor the card's dark
+    // panel, nor the screen's greens.
+    static bool Figure(const Color& c) {
+        auto near = [&](float r, float g, float b) {
+            return std::abs(c.r - r) + std::abs(c.g - g) + std::abs(c.b - b) < 0.25f;
+        };
+        const bool green = c.g > c.r + 0.08f && c.g > c.b + 0.05f;
+        return !near(0.78f, 0.82f, 0.93f) && !near(0.07f, 0.1f, 0.14f) && !near(0.1f, 0.12f, 0.16f) && !green;
+    }
+    // Share of pixels in a band of the picture (fractions of its height) that pass the test.
+    static float BandShare(const CapturedImage& image, float top, float bottom, bool (*test)(const Color&)) {
+        int hits = 0, all = 0;
+        for (int y = static_cast<int>(top * image.height); y < static_cast<int>(bottom * image.height); ++y)
+            for (int x = 0; x < image.width; ++x, ++all)
+                if (test(image.At(x, y))) ++hits;
+        return all ? static_cast<float>(hits) / static_cast<float>(all) : 0.0f;
+    }
 
     TestSupport::TempFolder temp;
     std::unique_ptr<Engine::PreferenceStore> preferences;
@@ -231,14 +256,14 @@ TEST_F(LeagueRoadWindowTest, HomeMatchmakingLineUpAndArenasByClicks) {
     ASSERT_NE(matched, nullptr) << "Play leads to matchmaking";
     ASSERT_TRUE(FramesUntil([&] { return matched->IsNextOn(); })) << "the opponent's team revealed";
     const CapturedImage matchedShot = Picture("league_matched.png");
-    EXPECT_GT(Share(matchedShot, Figure), 0.04f) << "four VurAvur cards, all faded in";
+    EXPECT_GT(BandShare(matchedShot, 0.32f, 0.53f, Figure), 0.08f) << "four VurAvur figures, all faded in";
 
     // A tap on an opponent shows it in full; back resumes the same match.
     Click(matched->vidAdurDisplay2.Get());
     auto* detail = Current<Screen_LeagueOpponent_Detail>();
     ASSERT_NE(detail, nullptr);
     const CapturedImage detailShot = Picture("league_opponent.png");
-    EXPECT_GT(Share(detailShot, Figure), 0.02f);
+    EXPECT_GT(BandShare(detailShot, 0.3f, 0.8f, Figure), 0.05f) << "the figure and its panel";
     const auto match = GlobalData::CurrentTournamentData();
     Click(Engine::GameObject::Find("Back")->GetComponent<Engine::UI::RectTransform>());
     matched = Current<Screen_LeagueMatched>();
@@ -250,7 +275,7 @@ TEST_F(LeagueRoadWindowTest, HomeMatchmakingLineUpAndArenasByClicks) {
     auto* lineUp = Current<Screen_LeagueLineUp>();
     ASSERT_NE(lineUp, nullptr) << "Next leads to the line-up";
     const CapturedImage lineUpShot = Picture("league_lineup.png");
-    EXPECT_GT(Share(lineUpShot, Figure), 0.04f) << "the starting cards";
+    EXPECT_GT(BandShare(lineUpShot, 0.32f, 0.5f, Figure), 0.08f) << "the four starters' figures";
     EXPECT_EQ(lineUp->Slots().size(), 5u) << "four starters and the substitute";
 
     // The bench place emptied and filled again through the selection screen.
@@ -262,7 +287,7 @@ TEST_F(LeagueRoadWindowTest, HomeMatchmakingLineUpAndArenasByClicks) {
     auto* selection = Current<Screen_DudAzezIelection>();
     ASSERT_NE(selection, nullptr) << "the empty place leads to the selection";
     const CapturedImage selectionShot = Picture("league_selection.png");
-    EXPECT_GT(Share(selectionShot, Figure), 0.03f) << "the owned VurAvur and the chosen one";
+    EXPECT_GT(BandShare(selectionShot, 0.25f, 0.8f, Figure), 0.05f) << "the owned VurAvur and the chosen one";
     ASSERT_TRUE(selection->IsAddButtonShown());
     Click(selection->addToMatchDaySquadButton.Get());
     lineUp = Current<Screen_LeagueLineUp>();
