@@ -67,6 +67,49 @@ protected:
         return started;
     }
 
+    // The real client against `server`: END fails for its first
+    // `failedEndAttempts` attempts, then completes the match as a draw
+    // without a rating change; the profile and the career list answer.
+    void UseLoopbackBackend(TestSupport::LoopbackServer& server, int failedEndAttempts) {
+        auto attempts = std::make_shared<std::atomic<int>>(0);
+        server.SetFallback([attempts, failedEndAttempts](const TestSupport::RecordedRequest& request) {
+            using TestSupport::ScriptedResponse;
+            if (request.method == "PUT" && request.path.rfind("/v1/tournaments/", 0) == 0) {
+                if (++*attempts <= failedEndAttempts) return ScriptedResponse::Status(500, "down");
+                nlohmann::json sent = nlohmann::json::parse(request.body);
+                return ScriptedResponse::Ok(nlohmann::json{{"id", "m1"}, {"seasonId", "own"}, {"status", "COMPLETE"},
+                                                           {"goals", sent["goals"]}, {"opponentGoals", sent["opponentGoals"]},
+                                                           {"result", "DRAW"}, {"resultCoins", 50}, {"resultSkillPoints", 1}}
+                                                .dump());
+            }
+            if (request.path.rfind("/v1/profile/", 0) == 0)
+                return ScriptedResponse::Ok(R"({"id":"u1","username":"me","rating":1000,"rankGlobal":12,"rankCountry":3})");
+            if (request.path == "/v1/characters/statistics") return ScriptedResponse::Ok(R"({"individualStatistics":[]})");
+            return ScriptedResponse::Status(404);
+        });
+        auto settings = std::make_shared<API::BackendSettings>();
+        auto auth = std::make_shared<API::Transport::WebRequestTransportAuth>();
+        auth->SetHeader("Content-Type", "application/json");
+        API::APIManager::Install(std::make_shared<API::TARNGameAPI>(
+            std::make_shared<API::TARNGameAPIPaths>(server.Url("/v1"), settings), auth,
+            std::make_shared<API::Transport::WebRequestTransport>()));
+    }
+
+    // A match ended 2-2 on the pitch, of the season "own", against "rival".
+    std::shared_ptr<TournamentResult> EndedOnThePitch() {
+        auto record = std::make_shared<TournamentResult>();
+        record->id = "m1";
+        record->seasonId = "own";
+        record->status = MatchStatusEnum::ACTIVE;
+        record->goals = 2;
+        record->opponentGoals = 2;
+        record->opponent = std::make_shared<UserProfileBaseResult>();
+        record->opponent->id = "r1";
+        record->opponent->username = "rival";
+        record->statistics = MatchStatistics("c1", 1);
+        return record;
+    }
+
     int SkillPointMissions() const { return *_skillPoints; }
     void CountSkillPointMissions() {
         auto counter = _skillPoints;
@@ -141,29 +184,7 @@ TEST_F(LeagueResultsTest, AMatchIsEndedAndCountedOnceAndItsResultSurvivesARestar
 // rating change: shown as none, not as a loss.
 TEST_F(LeagueResultsTest, AFailedEndIsKeptAndSentAgainToTheRecordsSeason) {
     TestSupport::LoopbackServer server;
-    std::atomic<int> endAttempts{0};
-    server.SetFallback([&](const TestSupport::RecordedRequest& request) {
-        using TestSupport::ScriptedResponse;
-        if (request.method == "PUT" && request.path.rfind("/v1/tournaments/", 0) == 0) {
-            if (++endAttempts <= API::Transport::WebRequestTransport::_MAX_RETRY_ATTEMPTS) return ScriptedResponse::Status(500, "down");
-            nlohmann::json sent = nlohmann::json::parse(request.body);
-            return ScriptedResponse::Ok(nlohmann::json{{"id", "m1"}, {"seasonId", "own"}, {"status", "COMPLETE"},
-                                                       {"goals", sent["goals"]}, {"opponentGoals", sent["opponentGoals"]},
-                                                       {"result", "DRAW"}, {"resultCoins", 50}, {"resultSkillPoints", 1}}
-                                            .dump());
-        }
-        if (request.path.rfind("/v1/profile/", 0) == 0)
-            return ScriptedResponse::Ok(R"({"id":"u1","username":"me","rating":1000,"rankGlobal":12,"rankCountry":3})");
-        if (request.path == "/v1/characters/statistics")
-            return ScriptedResponse::Ok(R"({"individualStatistics":[]})");
-        return ScriptedResponse::Status(404);
-    });
-    auto settings = std::make_shared<API::BackendSettings>();
-    auto auth = std::make_shared<API::Transport::WebRequestTransportAuth>();
-    auth->SetHeader("Content-Type", "application/json");
-    API::APIManager::Install(std::make_shared<API::TARNGameAPI>(
-        std::make_shared<API::TARNGameAPIPaths>(server.Url("/v1"), settings), auth,
-        std::make_shared<API::Transport::WebRequestTransport>()));
+    UseLoopbackBackend(server, API::Transport::WebRequestTransport::_MAX_RETRY_ATTEMPTS);
 
     int popups = 0;
     std::function<void()> retry;
@@ -175,15 +196,7 @@ TEST_F(LeagueResultsTest, AFailedEndIsKeptAndSentAgainToTheRecordsSeason) {
     GlobalData::LocalUserProfile->rankGlobal = 12;
     GlobalData::SelectedSeason = std::make_shared<SeasonData>();
     GlobalData::SelectedSeason->seasonId = "other";
-    auto record = std::make_shared<TournamentResult>();
-    record->id = "m1";
-    record->seasonId = "own";
-    record->status = MatchStatusEnum::ACTIVE;
-    record->goals = 2;
-    record->opponentGoals = 2;
-    record->opponent = std::make_shared<UserProfileBaseResult>();
-    record->opponent->username = "rival";
-    record->statistics = MatchStatistics("c1", 1);
+    auto record = EndedOnThePitch();
     GlobalData::SetCurrentTournamentData(record);
 
     screens->Show<Screen_LeagueResults>();
@@ -211,6 +224,50 @@ TEST_F(LeagueResultsTest, AFailedEndIsKeptAndSentAgainToTheRecordsSeason) {
     const std::string drawn = results->panelFinalScore->DrawnLocaKey.GetLocalizedText();
     EXPECT_FALSE(drawn.empty());
     EXPECT_EQ(TextOf(results->panelFinalScore->textResult), drawn);
+    GlobalDataHooks::Clear();
+}
+
+}  // namespace
+
+namespace {
+
+// A friend challenge shows the score and the exit only (no pages to turn)
+// and records the opponent among the recent challenges; an automated run
+// sends no END and shows the record as the match left it.
+TEST_F(LeagueResultsTest, FriendChallengesAndAutomatedRuns) {
+    for (const bool automated : {false, true}) {
+        SCOPED_TRACE(automated ? "automated" : "friend challenge");
+        TestSupport::LoopbackServer server;
+        UseLoopbackBackend(server, 0);
+        GlobalDataHooks::Get().automationActive = [automated] { return automated; };
+        GlobalData::SelectedSeason = std::make_shared<SeasonData>();
+        GlobalData::SelectedSeason->seasonId = "own";
+        GlobalData::LocalUserProfile = std::make_shared<UserProfileResult>();
+        GlobalData::PreviousChallenges.clear();
+        auto record = EndedOnThePitch();
+        record->friendChallenge = !automated;
+        GlobalData::SetCurrentTournamentData(record);
+
+        screens->Show<Screen_LeagueResults>();
+        Engine::Ref<Screen_LeagueResults> results(Results());
+        ASSERT_TRUE(results);
+        if (automated) {
+            FramesUntil([] { return false; }, std::chrono::seconds(1));
+            EXPECT_EQ(server.CountTo("/v1/tournaments/own/m1"), 0u) << "no END in an automated run";
+            EXPECT_EQ(GlobalData::CurrentTournamentData(), record);
+            EXPECT_TRUE(results->pageContainer->GetTransform()->GetChild(0)->GetGameObject()->ActiveSelf());
+        } else {
+            ASSERT_TRUE(FramesUntil([&] { return results->canvasGroup()->GetInteractable(); }));
+            EXPECT_TRUE(results->_friendGameExitButton->GetGameObject()->ActiveSelf());
+            EXPECT_FALSE(results->paginationBar->GetGameObject()->ActiveSelf());
+            EXPECT_FALSE(results->rightButton->ActiveSelf());
+            EXPECT_TRUE(GlobalData::CurrentTournamentData()->friendChallenge) << "kept on the device";
+            ASSERT_EQ(GlobalData::PreviousChallenges.size(), 1u);
+            EXPECT_EQ(GlobalData::PreviousChallenges.back().username, "rival");
+        }
+        screens->Show<Screens::Screen_LeagueHUD>();
+        app->Frame();
+    }
     GlobalDataHooks::Clear();
 }
 
