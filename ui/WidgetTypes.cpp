@@ -39,6 +39,7 @@
 #include "ui/vidadur/PlayerPreviewCapturer.h"
 #include "ui/vidadur/SkillCardSlot.h"
 #include "ui/vidadur/UISkillSet.h"
+#include "ui/vidadur/UIStatsContainer.h"
 #include "ui/vidadur/VidAdurDisplay.h"
 #include "ui/vidadur/VidAdurList.h"
 
@@ -124,6 +125,7 @@ void RegisterWidgetTypes() {
     Add<Components::SkillCardDisplay>("SkillCardDisplay");
     Add<Components::SkillCardSlot>("SkillCardSlot");
     Add<Components::UISkillSet>("UISkillSet");
+    Add<Components::UIStatsContainer>("UIStatsContainer");
     Add<Components::VidAdurList>("VidAdurList");
     Add<Components::VidAdurListItem>("VidAdurListItem");
     // The app's class of the same short name carries the match's announcements.

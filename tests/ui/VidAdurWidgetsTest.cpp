@@ -15,6 +15,7 @@
 #include "ui/vidadur/MinimalGenomeGraph.h"
 #include "ui/vidadur/SkillCardSlot.h"
 #include "ui/vidadur/UISkillSet.h"
+#include "ui/vidadur/UIStatsContainer.h"
 #include "ui/vidadur/VidAdurDisplay.h"
 #include "engine/kernel/World.h"
 
@@ -318,6 +319,38 @@ TEST_F(VidAdurWidgetsTest, ThePanelFadesFromAForcedStartAfterItsDelayAndStopsWhe
     EXPECT_LT(group->GetAlpha(), 0.8f);
     Engine::DestroyImmediate(go);
     Seconds(0.6);  // a running fade must not touch the destroyed group
+}
+
+}  // namespace
+}  // namespace WidgetTests
+
+namespace WidgetTests {
+namespace {
+
+TEST_F(VidAdurWidgetsTest, TheStatsPanelFillsFiveNamedRowsInOrderAndLeavesAccuracyOut) {
+    GameObject* go = MakeInactive(canvas, "Stats");
+    std::vector<TARN::UI::RowStat*> rows;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* rowGo = MakeInactive(go->GetComponent<RectTransform>(), "Row");
+        auto* row = rowGo->AddComponent<TARN::UI::RowStat>();
+        row->_textStatName = MakeRect(rowGo->GetComponent<RectTransform>(), "Name")->GetGameObject()->AddComponent<Text>();
+        row->_fillBar = MakeImage(rowGo->GetComponent<RectTransform>(), "Fill", {0, 0}, {100, 10});
+        rowGo->SetActive(i != 2);  // an inactive row still counts
+        rows.push_back(row);
+    }
+    auto* stats = go->AddComponent<UIStatsContainer>();
+    go->SetActive(true);
+    auto vidAdur = TARN::CharacterData::CreateDefault("s");
+    vidAdur->genome = std::make_shared<GenomeAttributes>(GenomeAttributes{0.6f, 0.85f, 0.45f, 0.7f, 0.95f, 0.3f});
+    stats->SetVidAdur(*vidAdur);
+    Seconds(1.2);
+    const std::pair<const char*, float> expected[] = {
+        {"Speed", 0.95f}, {"Power", 0.85f}, {"Skill", 0.45f}, {"Stamina", 0.7f}, {"Temperamental", 0.3f}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(rows[i]->_textStatName->GetText(), expected[i].first) << i;
+        EXPECT_NEAR(rows[i]->_fillBar->GetFillAmount(), expected[i].second, 1e-4f) << i;
+    }
+    EXPECT_EQ(rows[5]->_textStatName->GetText(), "");
 }
 
 }  // namespace
