@@ -15,6 +15,7 @@
 #include "ui/vidadur/MinimalGenomeGraph.h"
 #include "ui/vidadur/SkillCardSlot.h"
 #include "ui/vidadur/UISkillSet.h"
+#include "ui/vidadur/UISkillSelect.h"
 #include "ui/vidadur/UIStatsContainer.h"
 #include "ui/vidadur/VidAdurDisplay.h"
 #include "engine/kernel/World.h"
@@ -351,6 +352,50 @@ TEST_F(VidAdurWidgetsTest, TheStatsPanelFillsFiveNamedRowsInOrderAndLeavesAccura
         EXPECT_NEAR(rows[i]->_fillBar->GetFillAmount(), expected[i].second, 1e-4f) << i;
     }
     EXPECT_EQ(rows[5]->_textStatName->GetText(), "");
+}
+
+}  // namespace
+}  // namespace WidgetTests
+
+namespace WidgetTests {
+namespace {
+
+struct PickingScreen : TARN::UI::Components::ISkillSelectScreen {
+    std::vector<std::string> picked;
+    void OnSkillSelect(TARN::UI::Components::UISkillSelect& entry) override { picked.push_back(entry.modelData()->id); }
+};
+
+TEST_F(SkillCardTest, ASkillEntryShowsTheCatalogueNameAndHandsItselfToTheScreenOnAClick) {
+    GameObject* go = MakeInactive(canvas, "Entry");
+    auto* entry = go->AddComponent<UISkillSelect>();
+    GameObject* label = MakeRect(go->GetComponent<RectTransform>(), "Name")->GetGameObject();
+    label->AddComponent<Text>();
+    entry->_displayText = label->AddComponent<TARNDynamicText>();
+    entry->_inUseMarker = MakeRect(go->GetComponent<RectTransform>(), "InUse")->GetGameObject();
+    entry->_icon = MakeImage(go->GetComponent<RectTransform>(), "Icon", {0, 0}, {10, 10});
+    entry->_icon->SetSprite(iconSprite);
+    GameObject* buttonGo = MakeInactive(go->GetComponent<RectTransform>(), "Button");
+    buttonGo->AddComponent<Image>();
+    entry->_button = buttonGo->AddComponent<TARN::UI::TARNButton>();
+    buttonGo->SetActive(true);
+    go->SetActive(true);
+
+    PickingScreen screen;
+    auto skill = std::make_shared<TARN::DudAzezIkill>();
+    skill->id = "offense_01";
+    for (const bool inUse : {true, false}) {
+        entry->Initialize(&screen, skill, inUse);
+        EXPECT_EQ(label->GetComponent<Text>()->GetText(), "Finisher");
+        EXPECT_EQ(entry->_inUseMarker->ActiveSelf(), inUse);
+        EXPECT_EQ(entry->_icon->GetSprite(), nullptr);
+    }
+    entry->_button->onClick.Invoke(entry->_button.Get());
+    EXPECT_EQ(screen.picked, std::vector<std::string>{"offense_01"});
+    EXPECT_EQ(log.Count(Engine::LogType::Info, "Skill button clicked, AI target: Finisher"), 1u);
+
+    go->SetActive(false);  // not listening while disabled
+    entry->_button->onClick.Invoke(entry->_button.Get());
+    EXPECT_EQ(screen.picked.size(), 1u);
 }
 
 }  // namespace
