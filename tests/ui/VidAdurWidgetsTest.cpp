@@ -15,6 +15,10 @@
 #include "ui/vidadur/MinimalGenomeGraph.h"
 #include "ui/vidadur/SkillCardSlot.h"
 #include "ui/vidadur/UISkillSet.h"
+#include "app/popups/PopUpsController.h"
+#include "app/popups/PopupBase.h"
+#include "app/popups/PopupMaps.h"
+#include "engine/kernel/TypeRegistry.h"
 #include "ui/vidadur/UISkillSelect.h"
 #include "ui/vidadur/UIStatsContainer.h"
 #include "ui/vidadur/VidAdurDisplay.h"
@@ -396,6 +400,54 @@ TEST_F(SkillCardTest, ASkillEntryShowsTheCatalogueNameAndHandsItselfToTheScreenO
     go->SetActive(false);  // not listening while disabled
     entry->_button->onClick.Invoke(entry->_button.Get());
     EXPECT_EQ(screen.picked.size(), 1u);
+}
+
+}  // namespace
+}  // namespace WidgetTests
+
+namespace WidgetTests {
+namespace {
+
+// Stands in for the genome detail popup: counts its show steps and keeps
+// the genome each one received.
+class GenomeDetailsProbe : public TARN::UI::PopupBase {
+public:
+    static inline std::vector<std::optional<float>> shown;  // speed of each show step's genome
+protected:
+    void BeforeShow(const std::any& payload) override {
+        const auto* genome = std::any_cast<GenomeAttributes>(&payload);
+        shown.push_back(genome ? std::optional<float>(genome->speed) : std::nullopt);
+    }
+};
+
+TEST_F(VidAdurWidgetsTest, TheDetailPopupOpensOnceWithTheGenomeTheGraphLastShowed) {
+    if (!Engine::TypeRegistry::Find("GenomeDetailsProbe"))
+        Engine::TypeRegistry::Register<GenomeDetailsProbe>("GenomeDetailsProbe");
+    TARN::UI::PopupResourcesMap::Instance()->popupNames["GenomeDetailsProbe"] = "Popup_GenomeDetails";
+    GameObject::Create("PopUpsController")->AddComponent<TARN::UI::PopUpsController>();
+    GenomeDetailsProbe::shown.clear();
+
+    GameObject* go = MakeInactive(canvas, "Graph");
+    auto* graph = go->AddComponent<MaximalGenomeGraph>();
+    graph->genomePopupButton = MakeButton(go->GetComponent<RectTransform>(), "Open", {0, 0}, {40, 40});
+    go->SetActive(true);
+    Frames(1);
+    graph->Set(Genome(0.3f));
+    graph->Set(Genome(0.8f));
+    graph->genomePopupButton->onClick.Invoke();
+    EXPECT_EQ(GenomeDetailsProbe::shown, (std::vector<std::optional<float>>{0.8f}));
+
+    // A graph without the popup hides its button and opens nothing.
+    GameObject* plainGo = MakeInactive(canvas, "PlainGraph");
+    auto* plain = plainGo->AddComponent<CharacterGenomeGraph>();
+    plain->enableDetailPopup = false;
+    plain->genomePopupButton = MakeButton(plainGo->GetComponent<RectTransform>(), "Open", {0, 0}, {40, 40});
+    plainGo->SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(plain->genomePopupButton->GetGameObject()->ActiveSelf());
+    plain->genomePopupButton->onClick.Invoke();
+    EXPECT_EQ(GenomeDetailsProbe::shown.size(), 1u);
+    TARN::UI::PopupResourcesMap::Instance()->popupNames.erase("GenomeDetailsProbe");
 }
 
 }  // namespace
