@@ -38,7 +38,9 @@
 #include "ui/vidadur/MinimalGenomeGraph.h"
 #include "ui/vidadur/PlayerPreviewCapturer.h"
 #include "ui/vidadur/SkillCardSlot.h"
+#include "ui/vidadur/UISkillSelect.h"
 #include "ui/vidadur/UISkillSet.h"
+#include "ui/vidadur/UIStatsContainer.h"
 #include "ui/vidadur/VidAdurDisplay.h"
 #include "ui/vidadur/VidAdurList.h"
 
@@ -124,6 +126,8 @@ void RegisterWidgetTypes() {
     Add<Components::SkillCardDisplay>("SkillCardDisplay");
     Add<Components::SkillCardSlot>("SkillCardSlot");
     Add<Components::UISkillSet>("UISkillSet");
+    Add<Components::UIStatsContainer>("UIStatsContainer");
+    Add<Components::UISkillSelect>("UISkillSelect");
     Add<Components::VidAdurList>("VidAdurList");
     Add<Components::VidAdurListItem>("VidAdurListItem");
     // The app's class of the same short name carries the match's announcements.

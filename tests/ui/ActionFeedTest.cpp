@@ -119,5 +119,42 @@ TEST_F(ActionFeedTest, ALeavingEntryIsDisposedOnceAndACleanUpEmptiesTheListAtOnc
     EXPECT_FALSE(Announcer::HasDisplayListener());
 }
 
+TEST_F(ActionFeedTest, TheGoalsWaveLiftsCharactersAlongTheTextForAHundredStepsAndStopPutsThemBack) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    GameObject* go = MakeInactive(canvas, "Text");
+    go->GetComponent<RectTransform>()->SetSizeDelta({600, 80});
+    auto* text = go->AddComponent<Text>();
+    text->SetFontSize(40);
+    text->SetText("SCORED +1");
+    auto* wave = go->AddComponent<TARN::Util::VertexAttributeModifier>();
+    wave->scale = 10.0f;
+    go->SetActive(true);
+    const auto rest = [&] {
+        std::vector<float> y;
+        for (const auto& c : text->GetTextInfo().characters) y.push_back(c.vertices[0].position.y);
+        return y;
+    };
+    text->ForceMeshUpdate();
+    const std::vector<float> atRest = rest();
+    ASSERT_FALSE(atRest.empty());
+
+    wave->Play();  // the first step runs at once
+    const auto& characters = text->GetTextInfo().characters;
+    const float n = static_cast<float>(characters.size());
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (!characters[i].visible) continue;
+        const float expected = wave->curve.Evaluate(static_cast<float>(i) / n) * 10.0f;
+        EXPECT_NEAR(characters[i].vertices[0].position.y - atRest[i], expected, 1e-3f) << i;
+        EXPECT_NEAR(characters[i].vertices[2].position.y - characters[i].vertices[1].position.y,
+                    0.0f, 1e-3f);  // the top edge moves as one
+    }
+    EXPECT_TRUE(wave->IsPlaying());
+    Seconds(4.5);  // 100 steps, each a 0.025 s wait: two of these 0.02 s frames
+    EXPECT_FALSE(wave->IsPlaying());
+
+    wave->Stop();
+    EXPECT_EQ(rest(), atRest);
+}
+
 }  // namespace
 }  // namespace WidgetTests
