@@ -83,8 +83,8 @@ bool FramesUntil(Engine::Application& app, F done, double seconds = 60.0) {
     TARN::Auth::AuthController::SetFirstTimeLaunch(false);
     TARN::Auth::AuthController::Instance()->GuestSignIn(false);
     if (!FramesUntil(app, [&] {
-            return ScenesController::GetActiveScene() == SceneIndex::mainMenu && !ScenesController::isLoadingScene() &&
-                   screens->LoadingScreen();
+            return ScenesController::GetActiveScene() == SceneIndex::mainMenu &&
+                   !ScenesController::isLoadingScene() && screens->LoadingScreen();
         }))
         Finish(fd, report, "no main menu");
 

@@ -16,10 +16,10 @@
 #include "data/global/GlobalData.h"
 #include "engine/base/Log.h"
 #include "engine/kernel/FieldTable.h"
-#include "engine/render/Camera.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/kernel/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/interaction/Button.h"
 #include "main/HeadlessRun.h"
 #include "match/bootstrap/GameServerLauncher.h"
@@ -85,7 +85,8 @@ void BuildFootballGameScene(Engine::Scene&) {
     Engine::GameObject* host = Engine::GameObject::Create("GameServerLauncher");
     auto* launcher = host->AddComponent<Boostrap::GameServerLauncher>();
     Engine::FieldTableOf<Boostrap::GameServerLauncher>().Read(
-        *launcher, {{"_gameModeTemplate", {{"resource", HeadlessRun::MATCH_TEMPLATE}}}, {"_isEvaluation", false}});
+        *launcher,
+        {{"_gameModeTemplate", {{"resource", HeadlessRun::MATCH_TEMPLATE}}}, {"_isEvaluation", false}});
     Visuals::MatchStage::InstallForWindowedRun();
 
     Engine::GameObject* introRoot = Engine::GameObject::Create("CinematicIntro3D");
@@ -108,7 +109,8 @@ void RegisterGameScenes() {
     Engine::SceneManager::RegisterScene({SceneIndex::auth, "Auth", "Scenes/Auth", nullptr});
     Engine::SceneManager::RegisterScene({SceneIndex::reveal, "Reveal", "Scenes/Reveal", &BuildRevealScene});
     Engine::SceneManager::RegisterScene({SceneIndex::mainMenu, "MainMenu", "Scenes/MainMenu", nullptr});
-    Engine::SceneManager::RegisterScene({SceneIndex::footballGame, "footballGame", "", &BuildFootballGameScene});
+    Engine::SceneManager::RegisterScene(
+        {SceneIndex::footballGame, "footballGame", "", &BuildFootballGameScene});
 
     auto& seams = Startup::InitializationManager::seams();
     seams.createSingletons = {

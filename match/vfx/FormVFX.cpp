@@ -11,7 +11,8 @@ void FormVFX::OnEnable() {
     if (_initialized) return;
     _initialized = true;
     if (Engine::GameObject* burst = _vfxExplosion.Get())
-        burst->GetTransform()->SetLocalScale(burst->GetTransform()->GetLocalScale() * TARN::Arenas::WorldScale::scale);
+        burst->GetTransform()->SetLocalScale(burst->GetTransform()->GetLocalScale() *
+                                             TARN::Arenas::WorldScale::scale);
 }
 
 void FormVFX::ShowExplosion() {
@@ -19,7 +20,8 @@ void FormVFX::ShowExplosion() {
         burst->SetActive(false);
         burst->SetActive(true);
         // A particle system plays by itself only when it first wakes.
-        for (Engine::ParticleSystem* particles : burst->GetComponentsInChildren<Engine::ParticleSystem>()) particles->Play();
+        for (Engine::ParticleSystem* particles : burst->GetComponentsInChildren<Engine::ParticleSystem>())
+            particles->Play();
     }
 }
 

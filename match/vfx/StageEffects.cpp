@@ -55,11 +55,14 @@ const Engine::Color kConfettiColours[] = {
 // A light bar over the back of each goal and two lamps beside it; a side's
 // lamps light up when the ball goes into its goal.
 void BuildGoalLights(Engine::Transform* root, float goalLineX) {
-    for (const auto& [side, x] : {std::pair{TeamID::TeamA, -goalLineX}, std::pair{TeamID::TeamB, goalLineX}}) {
-        Engine::GameObject* rig = Engine::GameObject::Create(side == TeamID::TeamA ? "GoalLights_A" : "GoalLights_B", root);
+    for (const auto& [side, x] :
+         {std::pair{TeamID::TeamA, -goalLineX}, std::pair{TeamID::TeamB, goalLineX}}) {
+        Engine::GameObject* rig =
+            Engine::GameObject::Create(side == TeamID::TeamA ? "GoalLights_A" : "GoalLights_B", root);
         const float out = x < 0 ? -1.0f : 1.0f;
-        Engine::GameObject* bar = Part(rig->GetTransform(), "LightBar", Cube(), Colored({0.2f, 0.22f, 0.3f, 1.0f}),
-                                       {x + out * 2.6f, 3.3f, 0.0f}, {0.3f, 0.35f, 7.0f});
+        Engine::GameObject* bar =
+            Part(rig->GetTransform(), "LightBar", Cube(), Colored({0.2f, 0.22f, 0.3f, 1.0f}),
+                 {x + out * 2.6f, 3.3f, 0.0f}, {0.3f, 0.35f, 7.0f});
         auto* effects = rig->AddComponent<RetroFutureGoalEffects>();
         effects->_teamId = side;
         effects->_materialCommon = Colored({0.2f, 0.22f, 0.3f, 1.0f});
@@ -112,7 +115,8 @@ void BuildArenaConfetti(TARN::Game::TARNGame& game, float goalLineX) {
 void BuildScoreboardConfetti(WorldScoreboard& board) {
     Engine::GameObject* go = Engine::GameObject::Create("ScoreboardConfetti", board.GetTransform());
     go->GetTransform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
-    board.confetti = MakeParticles(go, {2.0f, 90.0f, 3.0f, 2.5f, 0.2f, 2.5f, 0.4f, {1.0f, 0.85f, 0.2f, 1.0f}, true});
+    board.confetti =
+        MakeParticles(go, {2.0f, 90.0f, 3.0f, 2.5f, 0.2f, 2.5f, 0.4f, {1.0f, 0.85f, 0.2f, 1.0f}, true});
 }
 
 // The burst a size change restarts (a child) and the teleport flash that
@@ -122,7 +126,8 @@ void BuildPawnEffects(TARN::Player::Visuals::FormVFX& vfx, Engine::Transform* ro
         Engine::GameObject* burst = Engine::GameObject::Create("SizeBurst", vfx.GetTransform());
         burst->GetTransform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
         burst->SetActive(false);
-        auto* particles = MakeParticles(burst, {0.2f, 400.0f, 5.0f, 0.6f, 0.25f, 0.6f, 0.0f, {0.7f, 0.9f, 1.0f, 1.0f}});
+        auto* particles =
+            MakeParticles(burst, {0.2f, 400.0f, 5.0f, 0.6f, 0.25f, 0.6f, 0.0f, {0.7f, 0.9f, 1.0f, 1.0f}});
         particles->playOnAwake = true;
         vfx._vfxExplosion = burst;
     }
@@ -159,7 +164,8 @@ void BuildArenaIntro(Engine::Transform* root, float goalLineX, float sideLineZ) 
 
 void TrackBall(TARN::Game::TARNGame& game) {
     if (TARN::BallLogic::Ball* ball = game.ball())
-        ball->GetGameObject()->AddComponent<TARN::Scripts::Misc::SetGlobalVector>()->keyword = BALL_POSITION_KEYWORD;
+        ball->GetGameObject()->AddComponent<TARN::Scripts::Misc::SetGlobalVector>()->keyword =
+            BALL_POSITION_KEYWORD;
 }
 
 }  // namespace TARN::Visuals::StageEffects

@@ -65,11 +65,14 @@ TEST_F(StageEffectsTest, AGoalPlaysTheArenaConfettiAndLightsTheConcedingGoalOnly
     game->arena()->onGoalScored.Invoke(TeamID::TeamA);
     for (ArenaPFX* pfx : confetti) EXPECT_TRUE(pfx->_particleSystem->IsPlaying());
     EXPECT_FLOAT_EQ(LampOf("GoalLights_A"), RetroFutureGoalEffects::INTENSITY_ON);
-    EXPECT_FLOAT_EQ(LampOf("GoalLights_B"), RetroFutureGoalEffects::INTENSITY_OFF) << "the scorers' own lamps";
+    EXPECT_FLOAT_EQ(LampOf("GoalLights_B"), RetroFutureGoalEffects::INTENSITY_OFF)
+        << "the scorers' own lamps";
 }
 
 TEST_F(StageEffectsTest, SizeChangesRestartTheBurstAndATeleportFlashRemovesItself) {
-    auto* skin = game->activeForms.front()->GetGameObject()->GetComponentInChildren<TARN::Visuals::PlayerFormSkin>(true);
+    auto* skin =
+        game->activeForms.front()->GetGameObject()->GetComponentInChildren<TARN::Visuals::PlayerFormSkin>(
+            true);
     ASSERT_TRUE(skin && skin->vfx());
     TARN::Player::Visuals::FormVFX& vfx = *skin->vfx();
     ASSERT_TRUE(vfx._vfxExplosion && vfx._vfxTeleport);
