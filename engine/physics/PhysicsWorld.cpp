@@ -44,8 +44,10 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
 PhysicsWorld::PhysicsWorld() : _bullet(std::make_unique<BulletWorld>()), _contacts(std::make_unique<ContactTracker>()) {
     std::fill(std::begin(_layerMatrix), std::end(_layerMatrix), 0xFFFFFFFFu);
     gContactAddedCallback = &CombineMaterials;
-    _bullet->dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &_bullet->sphereBox);
-    _bullet->dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &_bullet->boxSphere);
+    for (int round : {SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE}) {
+        _bullet->dispatcher.registerCollisionCreateFunc(round, BOX_SHAPE_PROXYTYPE, &_bullet->roundBox);
+        _bullet->dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, round, &_bullet->boxRound);
+    }
     _bullet->filter.world = this;
     _bullet->world.getPairCache()->setOverlapFilterCallback(&_bullet->filter);
     _bullet->world.setGravity(ToBt(_gravity));

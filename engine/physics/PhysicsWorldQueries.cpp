@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/BoxDistance.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -157,6 +158,35 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
         return 0;
     }
 };
+
+// A box, directly or as the one child of a compound: its pose, the half
+// extents of its inner box and the margin that rounds it (Bullet's box).
+// False for every other shape.
+bool BoxOf(const btCollisionObject& object, btTransform& pose, btVector3& half, btScalar& margin) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    pose = object.getWorldTransform();
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        if (compound->getNumChildShapes() != 1) return false;
+        pose = pose * compound->getChildTransform(0);
+        shape = compound->getChildShape(0);
+    }
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const auto* box = static_cast<const btBoxShape*>(shape);
+    half = box->getHalfExtentsWithoutMargin();
+    margin = box->getMargin();
+    return true;
+}
+
+// Whether the sphere or capsule touches or overlaps the box.
+bool RoundTouchesBox(const RoundShape& round, const btTransform& pose, const btVector3& half, btScalar margin) {
+    auto local = [&](const glm::dvec3& p) {
+        const btVector3 q = pose.invXform(btVector3(btScalar(p.x), btScalar(p.y), btScalar(p.z)));
+        return glm::dvec3(q.x(), q.y(), q.z());
+    };
+    return SegmentToBox(local(round.a), local(round.b), glm::dvec3(half.x(), half.y(), half.z())).distance <=
+           round.radius + margin;
+}
 
 bool Touches(BulletWorld& bw, btCollisionObject& object) {
     TouchCallback cb;
@@ -323,8 +353,12 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
                 }
                 return;
             }
+            btTransform boxPose;
+            btVector3 half;
+            btScalar margin = 0;
+            const bool box = BoxOf(object, boxPose, half, margin);
             if (TestAabbAgainstAabb2(startMin, startMax, proxy.m_aabbMin, proxy.m_aabbMax) &&
-                Touches(bw, object)) {
+                (box ? RoundTouchesBox(sphere, boxPose, half, margin) : Touches(bw, object))) {
                 KeepHit(hits, count, MakeHit(&object, from, -dir, 0.0f, dir));
                 return;
             }
@@ -366,12 +400,33 @@ int PhysicsWorld::OverlapWithQueryShape(std::span<Collider*> results, LayerMask 
     btVector3 min, max;
     bw.queryObject.getCollisionShape()->getAabb(bw.queryObject.getWorldTransform(), min, max);
     int count = 0;
-    ForEachCandidate(bw, min, max, [&](btCollisionObject& object) {
+    auto visit = [&](btCollisionObject& object) {
         if (!Passes(&object, mask, triggers)) return;
         RoundShape round;
-        const bool touching = RoundShape::Of(object, round) ? Overlaps(query, round) : Touches(bw, object);
+        btTransform boxPose;
+        btVector3 half;
+        btScalar margin = 0;
+        bool touching;
+        if (RoundShape::Of(object, round))
+            touching = Overlaps(query, round);
+        else if (BoxOf(object, boxPose, half, margin))
+            touching = RoundTouchesBox(query, boxPose, half, margin);
+        else
+            touching = Touches(bw, object);
         if (touching) KeepCollider(results, count, ColliderOf(&object));
-    });
+    };
+    // As in SphereCastAll: a small world is walked instead of the broadphase.
+    if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
+        auto consider = [&](Collider& c) {
+            if (!mask.Contains(c._layer)) return;
+            const btBroadphaseProxy* proxy = c._object->getBroadphaseHandle();
+            if (proxy && TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax)) visit(*c._object);
+        };
+        for (const auto& body : _bodies) consider(*body->_collider);
+        for (const auto& collider : _statics) consider(*collider);
+    } else {
+        ForEachCandidate(bw, min, max, visit);
+    }
     std::sort(results.begin(), results.begin() + count,
               [](const Collider* x, const Collider* y) { return x->GetId() < y->GetId(); });
     return count;
