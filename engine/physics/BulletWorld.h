@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/RoundBoxAlgorithm.h"
+#include "engine/physics/RoundMeshTrigger.h"
 
 namespace Engine::Physics {
 
@@ -24,6 +25,11 @@ struct BulletWorld {
     // Spheres and capsules against boxes in closed form, solid and trigger.
     RoundBoxAlgorithm::CreateFunc roundBox{false};
     RoundBoxAlgorithm::CreateFunc boxRound{true};
+    // Spheres and capsules against small trigger meshes (and the reverse).
+    RoundMeshTriggerAlgorithm::CreateFunc roundMesh{
+        false, configuration.getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE)};
+    RoundMeshTriggerAlgorithm::CreateFunc meshRound{
+        true, configuration.getCollisionAlgorithmCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE)};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};

@@ -113,6 +113,7 @@ private:
     btCollisionObject* _object = nullptr;              // the static object or the body
     mutable btTransform _placedFrame;                  // last frame given to ObjectOf ...
     mutable btTransform _placedObject;                 // ... and the object transform made of it
+    bool _boundsStale = false;  // listed in the world's _staleBounds
     bool _destroyed = false;  // removed from the world, memory kept until the current dispatch ends
 };
 

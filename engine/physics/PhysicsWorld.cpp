@@ -47,6 +47,8 @@ PhysicsWorld::PhysicsWorld() : _bullet(std::make_unique<BulletWorld>()), _contac
     for (int round : {SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE}) {
         _bullet->dispatcher.registerCollisionCreateFunc(round, BOX_SHAPE_PROXYTYPE, &_bullet->roundBox);
         _bullet->dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, round, &_bullet->boxRound);
+        _bullet->dispatcher.registerCollisionCreateFunc(round, TRIANGLE_MESH_SHAPE_PROXYTYPE, &_bullet->roundMesh);
+        _bullet->dispatcher.registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, round, &_bullet->meshRound);
     }
     _bullet->filter.world = this;
     _bullet->world.getPairCache()->setOverlapFilterCallback(&_bullet->filter);
@@ -121,7 +123,25 @@ void PhysicsWorld::AddToBullet(Collider& collider) {
     }
 }
 
+void PhysicsWorld::MarkBoundsStale(Collider& collider) {
+    if (collider._boundsStale) return;
+    collider._boundsStale = true;
+    _staleBounds.push_back(&collider);
+}
+
+void PhysicsWorld::RefreshStaleBounds() const {
+    for (Collider* c : _staleBounds) {
+        c->_boundsStale = false;
+        if (c->_object->getBroadphaseHandle()) _bullet->world.updateSingleAabb(c->_object);
+    }
+    _staleBounds.clear();
+}
+
 void PhysicsWorld::RemoveFromBullet(Collider& collider) {
+    if (collider._boundsStale) {
+        collider._boundsStale = false;
+        _staleBounds.erase(std::find(_staleBounds.begin(), _staleBounds.end(), &collider));
+    }
     if (collider._object->getBroadphaseHandle()) _bullet->world.removeCollisionObject(collider._object);
 }
 
@@ -176,6 +196,13 @@ void PhysicsWorld::Step(float dt) {
     if (_dispatching) throw std::logic_error("PhysicsWorld::Step called from a contact callback");
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     for (auto& body : _bodies) body->BeforeStep(dt);
+    // The step refreshes the bounds of every awake object itself.
+    for (Collider* c : _staleBounds) {
+        c->_boundsStale = false;
+        if (!c->_object->isActive() && c->_object->getBroadphaseHandle())
+            _bullet->world.updateSingleAabb(c->_object);
+    }
+    _staleBounds.clear();
     // maxSubSteps 0: exactly one step of dt, no interpolation.
     _bullet->world.stepSimulation(dt, 0, dt);
     for (auto& body : _bodies) body->AfterStep();

@@ -2,14 +2,19 @@
 // writing into the caller's buffer through a Bullet callback kept on the
 // stack, with the world's scratch shapes, so nothing is allocated per call.
 // Rays use Bullet's ray test; casts and overlaps take their candidates from
-// the broadphase and meet spheres and capsules in closed form.
+// the broadphase (or walk a small world) and meet spheres, capsules, boxes
+// and the overlaps with meshes in closed form; only sweeps against boxes and
+// meshes keep Bullet's convex tests.
 #include <algorithm>
 #include <cmath>
+
+#include <glm/common.hpp>
 
 #include "engine/physics/BoxDistance.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RoundMeshTrigger.h"
 #include "engine/physics/RoundShape.h"
 
 namespace Engine::Physics {
@@ -188,6 +193,43 @@ bool RoundTouchesBox(const RoundShape& round, const btTransform& pose, const btV
            round.radius + margin;
 }
 
+bool IsMesh(const btCollisionObject& object) {
+    return object.getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
+}
+
+// Whether the sphere or capsule touches a triangle of the mesh (Bullet's
+// triangles carry the mesh's margin).
+bool RoundTouchesMesh(const RoundShape& round, const btCollisionObject& object) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    const btTransform& pose = object.getWorldTransform();
+    auto local = [&](const glm::dvec3& p) {
+        const btVector3 q = pose.invXform(btVector3(btScalar(p.x), btScalar(p.y), btScalar(p.z)));
+        return glm::dvec3(q.x(), q.y(), q.z());
+    };
+    struct Near : btTriangleCallback {
+        glm::dvec3 a, b;
+        double reach2 = 0.0;
+        bool touching = false;
+        void processTriangle(btVector3* t, int, int) override {
+            if (touching) return;
+            const glm::dvec3 v[3] = {{t[0].x(), t[0].y(), t[0].z()},
+                                     {t[1].x(), t[1].y(), t[1].z()},
+                                     {t[2].x(), t[2].y(), t[2].z()}};
+            glm::dvec3 s, q;
+            if (SegmentTriangleDistance2(a, b, v, s, q) <= reach2) touching = true;
+        }
+    } near;
+    near.a = local(round.a);
+    near.b = local(round.b);
+    const double reach = round.radius + shape->getMargin();
+    near.reach2 = reach * reach;
+    const glm::dvec3 lo = glm::min(near.a, near.b) - reach, hi = glm::max(near.a, near.b) + reach;
+    static_cast<const btConcaveShape*>(shape)->processAllTriangles(
+        &near, btVector3(btScalar(lo.x), btScalar(lo.y), btScalar(lo.z)),
+        btVector3(btScalar(hi.x), btScalar(hi.y), btScalar(hi.z)));
+    return near.touching;
+}
+
 bool Touches(BulletWorld& bw, btCollisionObject& object) {
     TouchCallback cb;
     bw.world.contactPairTest(&bw.queryObject, &object, cb);
@@ -273,6 +315,7 @@ bool PhysicsWorld::PassesQuery(const Collider& c, LayerMask mask, QueryTriggers 
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                            RaycastHit& hit, LayerMask mask, QueryTriggers triggers) const {
+    RefreshStaleBounds();
     const float length = Limit(maxDistance);
     const float dirLength = glm::length(direction);
     if (length <= 0.0f || !(dirLength > 1e-6f)) return false;
@@ -291,6 +334,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 
 int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                              std::span<RaycastHit> hits, LayerMask mask, QueryTriggers triggers) const {
+    RefreshStaleBounds();
     const float length = Limit(maxDistance);
     const float dirLength = glm::length(direction);
     if (hits.empty() || length <= 0.0f || !(dirLength > 1e-6f)) return 0;
@@ -307,14 +351,16 @@ int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction
     return cb.count;
 }
 
-// Spheres and capsules are met in closed form (RoundShape); boxes and meshes
-// go through Bullet's narrow phase one candidate at a time, the start overlap
+// Spheres and capsules are met in closed form (RoundShape), and so is the
+// start overlap with a box; the rest of boxes and meshes go through Bullet's
+// narrow phase one candidate at a time, the start overlap
 // first since Bullet's sweep does not report what the sphere already
 // overlaps. Either way a collider the sphere overlaps at the origin is a hit
 // at distance 0 and is not swept.
 int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                 float maxDistance, std::span<RaycastHit> hits, LayerMask mask,
                                 QueryTriggers triggers) const {
+    RefreshStaleBounds();
     const float length = Limit(maxDistance);
     const float dirLength = glm::length(direction);
     if (hits.empty() || !(radius > 0.0f) || !(dirLength > 1e-6f)) return 0;
@@ -411,6 +457,8 @@ int PhysicsWorld::OverlapWithQueryShape(std::span<Collider*> results, LayerMask 
             touching = Overlaps(query, round);
         else if (BoxOf(object, boxPose, half, margin))
             touching = RoundTouchesBox(query, boxPose, half, margin);
+        else if (IsMesh(object))
+            touching = RoundTouchesMesh(query, object);
         else
             touching = Touches(bw, object);
         if (touching) KeepCollider(results, count, ColliderOf(&object));
@@ -434,6 +482,7 @@ int PhysicsWorld::OverlapWithQueryShape(std::span<Collider*> results, LayerMask 
 
 int PhysicsWorld::SphereOverlap(const glm::vec3& center, float radius, std::span<Collider*> results,
                                 LayerMask mask, QueryTriggers triggers) const {
+    RefreshStaleBounds();
     if (results.empty() || !(radius > 0.0f)) return 0;
     BulletWorld& bw = *_bullet;
     bw.querySphere.setUnscaledRadius(radius);
@@ -447,6 +496,7 @@ int PhysicsWorld::SphereOverlap(const glm::vec3& center, float radius, std::span
 
 int PhysicsWorld::CapsuleOverlap(const glm::vec3& point0, const glm::vec3& point1, float radius,
                                  std::span<Collider*> results, LayerMask mask, QueryTriggers triggers) const {
+    RefreshStaleBounds();
     if (results.empty() || !(radius > 0.0f)) return 0;
     const glm::vec3 axis = point1 - point0;
     const float between = glm::length(axis);
