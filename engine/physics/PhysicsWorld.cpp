@@ -106,6 +106,7 @@ bool PhysicsWorld::ShouldPair(const Collider& a, const Collider& b) const {
 }
 
 void PhysicsWorld::AddToBullet(Collider& collider) {
+    collider._queryBoundsStale = true;
     btDiscreteDynamicsWorld& world = _bullet->world;
     if (Rigidbody* body = collider._body) {
         world.addRigidBody(body->_body.get(), kAllGroups, kAllGroups);
@@ -124,6 +125,7 @@ void PhysicsWorld::AddToBullet(Collider& collider) {
 }
 
 void PhysicsWorld::MarkBoundsStale(Collider& collider) {
+    collider._queryBoundsStale = true;
     if (collider._boundsStale) return;
     collider._boundsStale = true;
     _staleBounds.push_back(&collider);
@@ -135,6 +137,15 @@ void PhysicsWorld::RefreshStaleBounds() const {
         if (c->_object->getBroadphaseHandle()) _bullet->world.updateSingleAabb(c->_object);
     }
     _staleBounds.clear();
+}
+
+void PhysicsWorld::QueryBounds(const Collider& c, btVector3& min, btVector3& max) const {
+    if (c._queryBoundsStale) {
+        c._object->getCollisionShape()->getAabb(c._object->getWorldTransform(), c._queryMin, c._queryMax);
+        c._queryBoundsStale = false;
+    }
+    min = c._queryMin;
+    max = c._queryMax;
 }
 
 void PhysicsWorld::RemoveFromBullet(Collider& collider) {
@@ -205,7 +216,10 @@ void PhysicsWorld::Step(float dt) {
     _staleBounds.clear();
     // maxSubSteps 0: exactly one step of dt, no interpolation.
     _bullet->world.stepSimulation(dt, 0, dt);
-    for (auto& body : _bodies) body->AfterStep();
+    for (auto& body : _bodies) {
+        body->AfterStep();
+        body->_collider->_queryBoundsStale = true;
+    }
     _contacts->Collect(_bullet->dispatcher);
 
     _dispatching = true;

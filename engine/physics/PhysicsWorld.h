@@ -36,6 +36,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+class btVector3;
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactEvents.h"
 #include "engine/physics/LayerMask.h"
@@ -130,6 +132,8 @@ private:
     // or step, not at once: it is often moved again before either.
     void MarkBoundsStale(Collider& collider);
     void RefreshStaleBounds() const;
+    // The collider's box as it is now (see Collider::_queryMin).
+    void QueryBounds(const Collider& collider, btVector3& min, btVector3& max) const;
 
     std::unique_ptr<BulletWorld> _bullet;
     std::unique_ptr<ContactTracker> _contacts;

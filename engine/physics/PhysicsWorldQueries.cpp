@@ -360,7 +360,6 @@ int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction
 int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                 float maxDistance, std::span<RaycastHit> hits, LayerMask mask,
                                 QueryTriggers triggers) const {
-    RefreshStaleBounds();
     const float length = Limit(maxDistance);
     const float dirLength = glm::length(direction);
     if (hits.empty() || !(radius > 0.0f) || !(dirLength > 1e-6f)) return 0;
@@ -384,7 +383,7 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
     const btVector3 reach(radius, radius, radius);
     const btVector3 startMin = from - reach, startMax = from + reach;
     int count = 0;
-    auto visit = [&](btCollisionObject& object, const btBroadphaseProxy& proxy) {
+    auto visit = [&](btCollisionObject& object, const btVector3& boundsMin, const btVector3& boundsMax) {
             if (!Passes(&object, mask, triggers)) return;
             RoundShape round;
             if (RoundShape::Of(object, round)) {
@@ -403,7 +402,7 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
             btVector3 half;
             btScalar margin = 0;
             const bool box = BoxOf(object, boxPose, half, margin);
-            if (TestAabbAgainstAabb2(startMin, startMax, proxy.m_aabbMin, proxy.m_aabbMax) &&
+            if (TestAabbAgainstAabb2(startMin, startMax, boundsMin, boundsMax) &&
                 (box ? RoundTouchesBox(sphere, boxPose, half, margin) : Touches(bw, object))) {
                 KeepHit(hits, count, MakeHit(&object, from, -dir, 0.0f, dir));
                 return;
@@ -418,19 +417,27 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
                         MakeHit(&object, sweep.point, sweep.normal, sweep.fraction * length, dir));
         };
     // A world of a few dozen colliders is quicker to walk than the
-    // broadphase's trees, and the layer test rejects most of them at once.
+    // broadphase's trees, and the layer test rejects most of them at once;
+    // each box is taken where the collider is now, so a body moved since the
+    // broadphase last looked is not missed.
     // Either way each candidate gets the same exact test: the same hits.
     if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
         auto consider = [&](Collider& c) {
             if (!mask.Contains(c._layer)) return;
             const btBroadphaseProxy* proxy = c._object->getBroadphaseHandle();
-            if (proxy && SegmentMeetsBox(from, dir, length, radius, proxy->m_aabbMin, proxy->m_aabbMax))
-                visit(*c._object, *proxy);
+            if (!proxy) return;
+            btVector3 lo, hi;
+            QueryBounds(c, lo, hi);
+            if (SegmentMeetsBox(from, dir, length, radius, lo, hi)) visit(*c._object, lo, hi);
         };
         for (const auto& body : _bodies) consider(*body->_collider);
         for (const auto& collider : _statics) consider(*collider);
     } else {
-        ForEachSweepCandidate(bw, from, dir, length, radius, visit);
+        RefreshStaleBounds();
+        ForEachSweepCandidate(bw, from, dir, length, radius,
+                              [&](btCollisionObject& object, const btBroadphaseProxy& proxy) {
+                                  visit(object, proxy.m_aabbMin, proxy.m_aabbMax);
+                              });
     }
     std::sort(hits.begin(), hits.begin() + count, Nearer);
     return count;
@@ -463,16 +470,19 @@ int PhysicsWorld::OverlapWithQueryShape(std::span<Collider*> results, LayerMask 
             touching = Touches(bw, object);
         if (touching) KeepCollider(results, count, ColliderOf(&object));
     };
-    // As in SphereCastAll: a small world is walked instead of the broadphase.
+    // As in SphereCastAll: a small world is walked instead of the broadphase,
+    // each collider's box taken where it is now.
     if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
         auto consider = [&](Collider& c) {
-            if (!mask.Contains(c._layer)) return;
-            const btBroadphaseProxy* proxy = c._object->getBroadphaseHandle();
-            if (proxy && TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax)) visit(*c._object);
+            if (!mask.Contains(c._layer) || !c._object->getBroadphaseHandle()) return;
+            btVector3 lo, hi;
+            QueryBounds(c, lo, hi);
+            if (TestAabbAgainstAabb2(min, max, lo, hi)) visit(*c._object);
         };
         for (const auto& body : _bodies) consider(*body->_collider);
         for (const auto& collider : _statics) consider(*collider);
     } else {
+        RefreshStaleBounds();
         ForEachCandidate(bw, min, max, visit);
     }
     std::sort(results.begin(), results.begin() + count,
@@ -482,7 +492,6 @@ int PhysicsWorld::OverlapWithQueryShape(std::span<Collider*> results, LayerMask 
 
 int PhysicsWorld::SphereOverlap(const glm::vec3& center, float radius, std::span<Collider*> results,
                                 LayerMask mask, QueryTriggers triggers) const {
-    RefreshStaleBounds();
     if (results.empty() || !(radius > 0.0f)) return 0;
     BulletWorld& bw = *_bullet;
     bw.querySphere.setUnscaledRadius(radius);
@@ -496,7 +505,6 @@ int PhysicsWorld::SphereOverlap(const glm::vec3& center, float radius, std::span
 
 int PhysicsWorld::CapsuleOverlap(const glm::vec3& point0, const glm::vec3& point1, float radius,
                                  std::span<Collider*> results, LayerMask mask, QueryTriggers triggers) const {
-    RefreshStaleBounds();
     if (results.empty() || !(radius > 0.0f)) return 0;
     const glm::vec3 axis = point1 - point0;
     const float between = glm::length(axis);
