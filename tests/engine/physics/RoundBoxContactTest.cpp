@@ -5,12 +5,15 @@
 #include <cmath>
 #include <memory>
 
+#include <LinearMath/btPoolAllocator.h>
 #include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
 #include "engine/physics/BoxDistance.h"
+#include "engine/physics/RoundBoxAlgorithm.h"
+#include "engine/physics/RoundMeshTrigger.h"
 
 namespace {
 
@@ -137,6 +140,19 @@ TEST(RoundBoxContact, HandWorkedSegmentsAgainstABox) {
         EXPECT_NEAR(r.distance, row.distance, 1e-9);
         EXPECT_NEAR(glm::dot(r.normal, row.normal), 1.0, 1e-9);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Bullet places every pair's algorithm in a pool of fixed-size blocks and
+// does not check the size it is asked for: ours must fit in a block.
+TEST(RoundBoxContact, OurAlgorithmsFitBulletsAlgorithmPool) {
+    btDefaultCollisionConfiguration configuration;
+    const int block = configuration.getCollisionAlgorithmPool()->getElementSize();
+    EXPECT_LE(static_cast<int>(sizeof(Engine::Physics::RoundBoxAlgorithm)), block);
+    EXPECT_LE(static_cast<int>(sizeof(Engine::Physics::RoundMeshTriggerAlgorithm)), block);
 }
 
 }  // namespace
