@@ -2,7 +2,7 @@
 
 #include "engine/kernel/TypeRegistry.h"
 #include "screens/league/LeagueLineUpSlots.h"
-#include "screens/league/LeagueVidAdurList.h"
+#include "screens/league/DudAzezIelection_VidAdurListItem.h"
 #include "screens/league/Popup_LeagueArenaUnlock.h"
 #include "screens/league/ScreenArenasDisplayConfig.h"
 #include "screens/league/Screen_DudAzezIelection.h"
@@ -35,8 +35,7 @@ void RegisterLeagueScreenTypes() {
     Add<Screen_DudAzezIelection>("Screen_DudAzezIelection");
     Add<League::LeagueVidAdurPanel>("LeagueVidAdurPanel");
     Add<League::VidAdurSpot>("VidAdurSpot");
-    Add<League::LeagueVidAdurList>("LeagueVidAdurList");
-    Add<League::LeagueVidAdurListItem>("LeagueVidAdurListItem");
+    Add<DudAzezIelection_VidAdurListItem>("DudAzezIelection_VidAdurListItem");
 }
 
 }  // namespace TARN::Screens

@@ -4,6 +4,7 @@
 
 #include "app/screens/ScreensController.h"
 #include "data/global/GlobalData.h"
+#include "core/singletons/CoroutinesRunner.h"
 #include "engine/kernel/GameObject.h"
 #include "screens/league/LeagueScreenUtil.h"
 #include "screens/league/VidAdurPanels.h"
@@ -54,45 +55,49 @@ void Screen_DudAzezIelection::BeforeShow(const std::any& payload) {
 }
 
 void Screen_DudAzezIelection::Start() {
-    LeagueVidAdurList* list = dudAzeziList.Get();
+    UI::Components::VidAdurList* list = dudAzeziList.Get();
     if (!list) return;
     Engine::Ref<Screen_DudAzezIelection> self(this);
-    _chosenListener = list->onSelectionChanged.AddListener([self](LeagueVidAdurListItem* item) {
+    _chosenListener = list->SelectedItemChanged.AddListener([self](UI::Components::VidAdurListItem* item) {
         if (auto* me = self.Get()) me->OnRowChosen(item);
     });
-    _changedListener = list->onSelectionChanged.AddListener([self](LeagueVidAdurListItem* item) {
+    _changedListener = list->SelectedItemChanged.AddListener([self](UI::Components::VidAdurListItem* item) {
         if (auto* me = self.Get()) me->OnSelectedVidAdurChanged(item);
     });
 }
 
 void Screen_DudAzezIelection::OnDestroy() {
-    if (LeagueVidAdurList* list = dudAzeziList.Get()) list->onSelectionChanged.RemoveListener(_changedListener);
+    if (UI::Components::VidAdurList* list = dudAzeziList.Get()) list->SelectedItemChanged.RemoveListener(_changedListener);
     if (UI::UIButton* add = addToMatchDaySquadButton.Get()) add->onClick.RemoveListener(_addListener);
     if (UI::UIButton* more = getMoreButton.Get()) more->onClick.RemoveListener(_getMoreListener);
 }
 
-void Screen_DudAzezIelection::OnRowChosen(LeagueVidAdurListItem* item) {
+void Screen_DudAzezIelection::OnRowChosen(UI::Components::VidAdurListItem* item) {
     if (!item || !item->Config()) return;
     selection.vidadurId = item->Config()->id;
     ShowVidAdur(selectedVidAdurDisplay.Get(), item->Config());
     PlayClip(&Audio::SoundManager::lowPriorityClip);
 }
 
-void Screen_DudAzezIelection::OnSelectedVidAdurChanged(LeagueVidAdurListItem* item) {
+void Screen_DudAzezIelection::OnSelectedVidAdurChanged(UI::Components::VidAdurListItem* item) {
     ShowButton(addToMatchDaySquadButton.Get(), item && item->Config() && !InLineUp(item->Config()->id));
 }
 
 void Screen_DudAzezIelection::UpdateDudAzeziList() {
-    LeagueVidAdurList* list = dudAzeziList.Get();
+    UI::Components::VidAdurList* list = dudAzeziList.Get();
     const auto& profile = GlobalData::LocalUserProfile;
     if (!list || !profile) return;
     list->Clear();
+    if (auto* group = toggleGroup.Get()) group->allowSwitchOff = false;
     bool everyOneInLineUp = true;
+    std::vector<Engine::Ref<UI::Components::VidAdurListItem>> rows;
     for (const auto& character : profile->characters) {
         if (!character) continue;
-        LeagueVidAdurListItem* row = list->Add(character);
+        UI::Components::VidAdurListItem* row = list->AddNewListItem(character);
+        if (!row) continue;
+        rows.emplace_back(row);
         const bool inTeam = InLineUp(character->id);
-        if (row) row->SetInTeam(inTeam);
+        row->SetInTeam(inTeam);
         if (inTeam) continue;
         everyOneInLineUp = false;
         // An empty place starts on the first VurAvur that does not play yet.
@@ -100,9 +105,12 @@ void Screen_DudAzezIelection::UpdateDudAzeziList() {
     }
     ShowVidAdur(selectedVidAdurDisplay.Get(), selection.GetSelectedVidAdur());
     ShowButton(addToMatchDaySquadButton.Get(), selection.HasSelection() && !InLineUp(selection.vidadurId));
-    list->Select(selection.vidadurId);
+    if (const auto selected = selection.GetSelectedVidAdur()) list->SetItemOn(selected, true);
     if (everyOneInLineUp) {
-        list->SelectNone();
+        if (auto* group = toggleGroup.Get()) {
+            group->allowSwitchOff = true;
+            group->SetAllTogglesOff(false);
+        }
         SetGroup(getMoreDudAzeziGroup.Get(), true);
         SetGroup(selectedVidAdurGroup.Get(), false);
     } else {
@@ -110,6 +118,13 @@ void Screen_DudAzezIelection::UpdateDudAzeziList() {
         SetGroup(selectedVidAdurGroup.Get(), true);
     }
     if (auto* more = getMoreDudAzeziButton.Get()) more->GetTransform()->SetAsLastSibling();
+    // One portrait after the other, on the host that outlives the screen.
+    Scripts::Misc::CoroutinesRunner::RunCoroutine(RenderPortraits(std::move(rows)));
+}
+
+Engine::Routine Screen_DudAzezIelection::RenderPortraits(std::vector<Engine::Ref<UI::Components::VidAdurListItem>> rows) {
+    for (const auto& row : rows)
+        if (auto* r = row.Get(); r && r->avatarView) co_await r->UpdatePortrait();
 }
 
 bool Screen_DudAzezIelection::IsAddButtonShown() const {

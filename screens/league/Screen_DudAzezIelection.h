@@ -5,12 +5,16 @@
 // the place, sends the whole line-up and goes back. When every owned
 // VurAvur already plays, the screen offers more from the store instead.
 #include <any>
+#include <vector>
+
+#include "engine/kernel/Routine.h"
 
 #include "app/buttons/TARNButton.h"
 #include "app/screens/ScreenBase.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/interaction/ToggleGroup.h"
 #include "screens/league/DudAzezIelection.h"
-#include "screens/league/LeagueVidAdurList.h"
+#include "ui/vidadur/VidAdurList.h"
 
 namespace TARN::Screens {
 
@@ -21,7 +25,7 @@ public:
     bool IsGetMoreShown() const;
 
     void UpdateDudAzeziList();
-    void OnSelectedVidAdurChanged(League::LeagueVidAdurListItem* item);
+    void OnSelectedVidAdurChanged(UI::Components::VidAdurListItem* item);
     // Bound in the template.
     void OnAddToMatchdaySquadButtonClicked();
     void OnGetMoreDudAzeziButtonClicked();
@@ -39,14 +43,16 @@ public:
             .Field("selectedVidAdurGroup", &Screen_DudAzezIelection::selectedVidAdurGroup)
             .Field("getMoreDudAzeziGroup", &Screen_DudAzezIelection::getMoreDudAzeziGroup)
             .Field("addToMatchDaySquadButton", &Screen_DudAzezIelection::addToMatchDaySquadButton)
-            .Field("getMoreButton", &Screen_DudAzezIelection::getMoreButton);
+            .Field("getMoreButton", &Screen_DudAzezIelection::getMoreButton)
+            .Field("toggleGroup", &Screen_DudAzezIelection::toggleGroup);
     }
 
     Engine::Ref<Engine::Component> selectedVidAdurDisplay;  // a VurAvur panel (VidAdurPanels.h)
-    Engine::Ref<League::LeagueVidAdurList> dudAzeziList;
+    Engine::Ref<UI::Components::VidAdurList> dudAzeziList;
     Engine::Ref<Engine::UI::CanvasGroup> getMoreDudAzeziButton, selectedVidAdurGroup, getMoreDudAzeziGroup;
     Engine::Ref<UI::TARNButton> addToMatchDaySquadButton;
     Engine::Ref<UI::TARNButton> getMoreButton;  // the button inside getMoreDudAzeziButton
+    Engine::Ref<Engine::UI::ToggleGroup> toggleGroup;  // the list rows' group
 
 protected:
     // Payload: the DudAzezIelection of the place to fill.
@@ -54,7 +60,8 @@ protected:
 
 private:
     static bool InLineUp(const std::string& vidAdurId);
-    void OnRowChosen(League::LeagueVidAdurListItem* item);
+    static Engine::Routine RenderPortraits(std::vector<Engine::Ref<UI::Components::VidAdurListItem>> rows);
+    void OnRowChosen(UI::Components::VidAdurListItem* item);
 
     DudAzezIelection selection;
     Engine::UI::ListenerId _chosenListener = 0, _changedListener = 0, _addListener = 0, _getMoreListener = 0;

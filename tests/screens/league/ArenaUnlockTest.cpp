@@ -4,6 +4,8 @@
 // launches, and the kick-off's START event.
 #include "tests/screens/league/LeagueFixture.h"
 
+#include <algorithm>
+
 #include "data/backend/api/dummy/OfflineLeague.h"
 #include "popups/Popup_GenericMessage.h"
 #include "popups/Popup_GenericWebError.h"
@@ -114,6 +116,21 @@ TEST_F(ArenaUnlockTest, TooFewCoinsOnTheDeviceOrInTheBackendLeaveCoinsAndArenasA
     EXPECT_EQ(screen->paginationBar->CurrentPageIndex(), 0 + 7) << "the page redrawn unchanged";
     EXPECT_FALSE(KickOffInteractable(screen));
     EXPECT_EQ(StoredProfile()->coins, 100);
+}
+
+TEST_F(ArenaUnlockTest, AnAnswerNamingAnArenaTheDeviceAlreadyListsStillChargesButShowsNoPurchase) {
+    auto* screen = OpenArenas();
+    const auto profile = GlobalData::LocalUserProfile;
+    const int coins = profile->coins;
+    screen->paginationBar->SetPageIndex(2, false);  // Arena_03, 1800 coins
+    screen->OnUnlockTriggered();
+    auto* unlock = dynamic_cast<Popup_LeagueArenaUnlock*>(popups->Top());
+    ASSERT_NE(unlock, nullptr);
+    profile->unlockedArenas.push_back("Arena_03");  // the device learnt of it meanwhile
+    unlock->OnBtnConfirmClicked();
+    ASSERT_TRUE(FramesUntil([&] { return popups->Stack().empty(); }));
+    EXPECT_EQ(profile->coins, coins - 1800);
+    EXPECT_EQ(std::count(profile->unlockedArenas.begin(), profile->unlockedArenas.end(), "Arena_03"), 1);
 }
 
 TEST_F(ArenaUnlockTest, AGuestIsOfferedTheSignUpAndBrowsingHidesTheKickOff) {

@@ -49,6 +49,8 @@
 #include "popups/GlobalDataPopupHooks.h"
 #include "popups/PopupTypes.h"
 #include "screens/ScreenTypes.h"
+#include "popups/Popup_PurchaseResult.h"
+#include "screens/league/Popup_LeagueArenaUnlock.h"
 #include "screens/league/Screen_DudAzezIelection.h"
 #include "screens/league/Screen_LeagueArenas.h"
 #include "screens/league/Screen_LeagueHome.h"
@@ -303,6 +305,23 @@ TEST_F(LeagueRoadWindowTest, HomeMatchmakingLineUpAndArenasByClicks) {
     EXPECT_EQ(arenas->paginationBar->CurrentPageIndex(), 1);
     const CapturedImage arenasShot = Picture("league_arenas.png");
     EXPECT_GT(Share(arenasShot, Gold), 0.004f) << "the arena's name and price";
+
+    // Buying the locked arena of this page: the popup, then its result.
+    const int coins = GlobalData::LocalUserProfile->coins;
+    Click(arenas->btnUnlock.Get());
+    auto* popups = TARN::UI::PopUpsController::Get();
+    auto* unlock = dynamic_cast<Popup_LeagueArenaUnlock*>(popups->Top());
+    ASSERT_NE(unlock, nullptr);
+    const CapturedImage unlockShot = Picture("league_arena_unlock.png");
+    EXPECT_GT(Share(unlockShot, Gold), 0.002f) << "the title and the price";
+    Click(unlock->btnConfirm.Get());
+    ASSERT_TRUE(FramesUntil([&] { return dynamic_cast<TARN::Popups::Popup_PurchaseResult*>(popups->Top()) != nullptr; }));
+    EXPECT_EQ(GlobalData::LocalUserProfile->coins, coins - 1800);
+    Picture("league_arena_unlocked.png");
+    Click(Engine::GameObject::Find("Button_OK")->GetComponent<Engine::UI::RectTransform>());
+    EXPECT_TRUE(popups->Stack().empty());
+    EXPECT_TRUE(arenas->btnKickOff->interactable()) << "the bought arena can be played";
+    Picture("league_arenas_owned.png");
 }
 
 }  // namespace

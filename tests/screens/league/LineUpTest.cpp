@@ -103,16 +103,16 @@ TEST_F(LineUpTest, ALineUpMemberIsNeverAddedTwice) {
     // Swapping a starter preselects that starter: a member, so no add button until another is picked.
     auto* selection = OpenSelection({1, profile->team[1]->id});
     EXPECT_FALSE(selection->IsAddButtonShown());
-    auto rows = selection->dudAzeziList->Items();
+    auto rows = selection->dudAzeziList->items();
     ASSERT_EQ(rows.size(), profile->characters.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(rows[i]->IsInTeamShown(), i < 4) << "in-team marker of row " << i;
-    EXPECT_TRUE(rows[1]->IsOn());
+        EXPECT_EQ(rows[i]->inTeamText->IsEnabled(), i < 4) << "in-team marker of row " << i;
+    EXPECT_TRUE(rows[1]->Toggle->GetIsOn());
 
-    rows[4]->toggle->SetIsOn(true);  // another VurAvur picked
+    rows[4]->Toggle->SetIsOn(true);  // another VurAvur picked
     EXPECT_EQ(selection->Selection().vidadurId, profile->characters[4]->id);
     EXPECT_TRUE(selection->IsAddButtonShown());
-    rows[2]->toggle->SetIsOn(true);  // a member picked again
+    rows[2]->Toggle->SetIsOn(true);  // a member picked again
     EXPECT_FALSE(selection->IsAddButtonShown());
     selection->OnAddToMatchdaySquadButtonClicked();
     EXPECT_EQ(Ids(profile->team), before) << "a member is not added a second time";
@@ -125,7 +125,7 @@ TEST_F(LineUpTest, ALineUpMemberIsNeverAddedTwice) {
     EXPECT_FALSE(selection->Selection().HasSelection());
     EXPECT_TRUE(selection->IsGetMoreShown());
     EXPECT_FALSE(selection->IsAddButtonShown());
-    for (const auto& row : selection->dudAzeziList->Items()) EXPECT_FALSE(row->IsOn());
+    for (const auto* row : selection->dudAzeziList->items()) EXPECT_FALSE(row->Toggle->GetIsOn());
 }
 
 TEST_F(LineUpTest, TheRecordAndNextShowOnlyWhenTheLineUpIsEditedForAMatch) {
