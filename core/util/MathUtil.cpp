@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 #include <random>
+#include <sstream>
 
 namespace QEL::Core::Util {
 namespace {
@@ -40,6 +41,21 @@ void MathUtil::SetRandomSeed(int seed) {
     Shared& s = Source();
     std::lock_guard lock(s.mutex);
     s.generator.seed(static_cast<std::uint64_t>(static_cast<std::int64_t>(seed)));
+}
+
+std::string MathUtil::GetRandomState() {
+    Shared& s = Source();
+    std::lock_guard lock(s.mutex);
+    std::ostringstream out;
+    out << s.generator;
+    return out.str();
+}
+
+void MathUtil::SetRandomState(const std::string& state) {
+    Shared& s = Source();
+    std::lock_guard lock(s.mutex);
+    std::istringstream in(state);
+    in >> s.generator;
 }
 
 int MathUtil::GetRandomNumber(int min, int max) {

@@ -9,6 +9,7 @@
 // output by our own formulas, not by the standard library's distributions.
 // The generator is locked, so the timer's worker thread may draw too.
 #include <cstdint>
+#include <string>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -19,6 +20,9 @@ class MathUtil {
 public:
     // Replaces the shared generator by one seeded with seed.
     static void SetRandomSeed(int seed);
+    // The shared generator's whole state as text, and putting it back.
+    static std::string GetRandomState();
+    static void SetRandomState(const std::string& state);
 
     // Uniform integer in [min, max], both ends included; min when max < min.
     static int GetRandomNumber(int min, int max);

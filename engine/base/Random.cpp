@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <sstream>
 
 namespace Engine {
 namespace {
@@ -36,6 +37,17 @@ void Random::InitState(std::uint64_t seed) {
 std::uint64_t Random::Seed() {
     return S().seed;
 }
+std::string Random::GetState() {
+    std::ostringstream out;
+    out << S().engine;
+    return out.str();
+}
+
+void Random::SetState(const std::string& state) {
+    std::istringstream in(state);
+    in >> S().engine;
+}
+
 std::uint64_t Random::NextBits() {
     return S().engine();
 }

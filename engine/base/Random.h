@@ -7,6 +7,7 @@
 // our own formulas, not by the standard library's distributions, whose
 // results differ between library versions.
 #include <cstdint>
+#include <string>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -31,6 +32,12 @@ public:
 
     // A raw 64-bit draw, for code that needs its own mapping.
     static std::uint64_t NextBits();
+
+    // The generator's whole state as text, and putting such a state back:
+    // work that must not shift a seeded run's draws (a picture made on the
+    // side) saves it first and restores it after.
+    static std::string GetState();
+    static void SetState(const std::string& state);
 };
 
 }  // namespace Engine

@@ -1,7 +1,8 @@
 // The 3D avatar view without a window: a drag spins the figure, which slows
 // by itself; a second update re-dresses the same avatar; the portrait
 // capturer makes one view per VurAvur of both teams, 200 units apart,
-// skipping a side without a profile and keeping the first portrait of an id.
+// skipping a side without a profile and keeping the first portrait of an id,
+// and draws nothing from the random streams a seeded match plays with.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "characters/look/VidAdurAvatar.h"
+#include "core/util/MathUtil.h"
+#include "engine/base/Random.h"
 #include "engine/kernel/Resources.h"
 #include "engine/kernel/World.h"
 #include "engine/ui/interaction/PointerEventData.h"
@@ -159,7 +162,12 @@ TEST_F(AvatarViewTest, TheCapturerPortraysBothTeamsTwoHundredApartAndKeepsTheFir
     VidAdur3DAvatarView* templateView = MakeView(true);
     templateView->GetGameObject()->SetActive(false);
     capturer->avatarView = templateView;
+    const std::string engineDraws = Engine::Random::GetState(), gameDraws = QEL::Core::Util::MathUtil::GetRandomState();
     capturer->Init();
+    Seconds(5.0);  // past the idle changes a live figure would make
+    // The portraits take nothing from the seeded streams a match plays with.
+    EXPECT_EQ(Engine::Random::GetState(), engineDraws);
+    EXPECT_EQ(QEL::Core::Util::MathUtil::GetRandomState(), gameDraws);
 
     EXPECT_EQ(capturer->CaptureCount(), 7u);  // eight copies, one id twice
     std::vector<float> xs;

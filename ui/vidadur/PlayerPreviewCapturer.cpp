@@ -2,15 +2,36 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "characters/animator/VidAdurAnimator.h"
 #include "characters/look/VidAdurAvatar.h"
 #include "characters/look/VidAdurDefaultLook.h"
+#include "core/util/MathUtil.h"
 #include "data/global/GlobalData.h"
+#include "engine/base/Random.h"
 #include "engine/base/Log.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/World.h"
 #include "match/game/GameMode.h"
 
 namespace TARN::Util {
+
+namespace {
+// The portraits are made on the side of a seeded match: building a figure
+// draws random idles, and those draws must not shift the match's own, so
+// a watched match plays as it would without its feed.
+class RandomStreamsKept {
+public:
+    RandomStreamsKept()
+        : _engine(Engine::Random::GetState()), _game(QEL::Core::Util::MathUtil::GetRandomState()) {}
+    ~RandomStreamsKept() {
+        Engine::Random::SetState(_engine);
+        QEL::Core::Util::MathUtil::SetRandomState(_game);
+    }
+
+private:
+    std::string _engine, _game;
+};
+}  // namespace
 
 PlayerPreviewCapturer* PlayerPreviewCapturer::Init() {
     RenderCharacters();
@@ -26,6 +47,7 @@ void PlayerPreviewCapturer::RenderCharacters() {
     }
     const UI::Components::VidAdur3DAvatarView* original = avatarView.Get();
     if (!original) return;
+    const RandomStreamsKept streams;
     // Made-up line-ups of training and evaluation runs carry only the
     // placeholder look; their pawns wear their side's kit, and so do the
     // portraits, so that a face in the feed matches the figure on the pitch.
@@ -51,6 +73,11 @@ void PlayerPreviewCapturer::RenderCharacters() {
                     } catch (const std::exception& e) {
                         Engine::Log::Error("The portrait of " + character->id + " keeps its look: " + e.what());
                     }
+            // A portrait is a still: its animator stays off from here (its
+            // idle changes would draw from the match's random streams).
+            if (DudAzezi::VidAdurAvatar* avatar = view->Avatar())
+                if (auto* animator = dynamic_cast<DudAzezi::VidAdurAnimator*>(avatar->CharacterAnimator.Get()))
+                    animator->SetEnabled(false);
             if (!_charactersShots.contains(character->id)) _charactersShots[character->id] = view->AvatarCapture();
         }
     }

@@ -46,6 +46,9 @@ void VidAdur3DAvatarView::Awake() {
     }
     SetLightsActive(false);
     if (auto* image = displayImage.Get()) image->SetTexture(_renderTexture);
+    // A texture never drawn into holds whatever the GPU left there: clear
+    // it (the empty corner, transparent) before anything shows it.
+    RenderOnce();
 }
 
 void VidAdur3DAvatarView::Update() {
