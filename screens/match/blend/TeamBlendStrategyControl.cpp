@@ -82,7 +82,7 @@ void TeamBlendStrategyControl::UpdateCharacterInfo(std::shared_ptr<CharacterData
     const UI::SpriteMap* icons = skillsIconMap.Get();
     auto icon = [&](const std::shared_ptr<DudAzezIkill>& skill) -> std::shared_ptr<Engine::UI::Sprite> {
         const auto info = skill ? GlobalData::GetModelInfo(skill->id) : nullptr;
-        return icons && info ? icons->GetSprite(info->iconName) : nullptr;
+        return icons && info ? icons->Find(info->iconName) : nullptr;
     };
     // A skill without an icon shows none rather than a blank square.
     for (auto [image, skill] : {std::pair{leftSkillImage.Get(), skills.skill1}, std::pair{rightSkillImage.Get(), skills.skill2}}) {

@@ -34,6 +34,7 @@
 #include "engine/ui/interaction/EventSystem.h"
 #include "match/cameras/TimeControl.h"
 #include "match/config/ConfigGameServer.h"
+#include "match/eventlog/DockerStateTracker.h"
 #include "match/config/ConfigTraining.h"
 #include "match/events/NotificationEvents.h"
 #include "match/game/TARNGame.h"
@@ -80,6 +81,9 @@ protected:
         Engine::Random::InitState(7);
         TARN::GlobalData::ResetClassState();
         TARNGame::seams = {};
+        // A windowed run is no batch run: an error logged by an earlier
+        // headless test's mirror must not end this one.
+        TARN::Scripts::Misc::DockerStateTracker::terminate = [](int) {};
         Engine::ApplicationSettings settings;
         settings.batchmode = false;
         settings.firstScene = -1;
@@ -110,6 +114,7 @@ protected:
         physics.reset();
         app.reset();
         render.reset();
+        TARN::Scripts::Misc::DockerStateTracker::terminate = {};
         Engine::Resources::UnloadAll();
         TARN::GlobalData::ResetClassState();
         TARN::API::OfflineStore::ResetShared();
