@@ -38,6 +38,12 @@ std::string Iso(Clock::time_point t) {
     return TARN::Json::FormatIsoDateTime(std::chrono::time_point_cast<std::chrono::milliseconds>(t));
 }
 
+// Stands for a screen the game does not have yet.
+class LaterScreenStandIn : public TARN::UI::ScreenBase {
+public:
+    static void DescribeFields(auto& t) { TARN::UI::ScreenBase::DescribeFields(t); }
+};
+
 class MainScreenTest : public HubFixture {
 protected:
     Screen_MainScreen* ShowHub() {
@@ -64,6 +70,40 @@ TEST_F(MainScreenTest, TheMainMenuSceneOpensTheHubOnceAfterAFrameWithItsMusic) {
     // The sign-in flow opening it too leaves the same hub in place.
     screens->Show<Screen_MainScreen>();
     EXPECT_EQ(Current<Screen_MainScreen>(), hub);
+}
+
+// Each navigation button opens its screen by the name it is registered
+// under; a name the game has no screen for leaves the hub in place.
+TEST_F(MainScreenTest, NavigationButtonsOpenTheScreensRegisteredUnderTheirNames) {
+    struct Case {
+        Engine::Ref<Engine::UI::Button> Screen_MainScreen::*button;
+        const char* screen;
+    };
+    const std::vector<Case> cases = {{&Screen_MainScreen::rewardScreenBtn, "Screen_DailyRewards"},
+                                     {&Screen_MainScreen::storeScreenBtn, "Screen_MainStore"},
+                                     {&Screen_MainScreen::clubRoomBtn, "Screen_MainClub"},
+                                     {&Screen_MainScreen::challengeFriendBtn, "Screen_ChallengeAFriend"}};
+    Screen_MainScreen* hub = ShowHub();
+    ASSERT_TRUE(hub);
+    (hub->*cases[0].button)->onClick.Invoke();
+    EXPECT_EQ(Current<Screen_MainScreen>(), hub) << "no such screen yet: the hub stays";
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "Screen_DailyRewards is not part of the game yet"), 1u);
+
+    // Stand-ins under those names, registered once per process.
+    static bool registered = false;
+    if (!registered) {
+        for (const Case& c : cases)
+            if (!Engine::TypeRegistry::Find(c.screen)) Engine::TypeRegistry::Register<LaterScreenStandIn>(c.screen);
+        registered = true;
+    }
+    for (const Case& c : cases) {
+        hub = ShowHub();
+        ASSERT_TRUE(hub);
+        (hub->*c.button)->onClick.Invoke();
+        ASSERT_TRUE(screens->Current());
+        EXPECT_FALSE(Current<Screen_MainScreen>()) << c.screen;
+        EXPECT_EQ(screens->History().back().screenType, Engine::TypeRegistry::Find(c.screen)->type) << c.screen;
+    }
 }
 
 TEST_F(MainScreenTest, UnreadNewsArePublishedAfterTheLastRead) {
