@@ -1,5 +1,7 @@
 #include "main/GameScenes.h"
 
+#include <algorithm>
+
 #include "app/auth/AuthController.h"
 #include "screens/hub/Screen_MainScreen.h"
 #include "app/scenes/SceneIndex.h"
@@ -14,14 +16,15 @@
 #include "data/global/GlobalData.h"
 #include "engine/base/Log.h"
 #include "engine/kernel/FieldTable.h"
-#include "engine/render/Camera.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/kernel/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/interaction/Button.h"
 #include "main/HeadlessRun.h"
 #include "match/bootstrap/GameServerLauncher.h"
 #include "match/config/ConfigGameServer.h"
+#include "match/game/TARNGame.h"
 #include "match/vfx/MatchStage.h"
 #include "screens/intro/CinematicIntro3D.h"
 #include "tools/AutomationController.h"
@@ -70,8 +73,11 @@ void BuildRevealScene(Engine::Scene& scene) {
 void BuildFootballGameScene(Engine::Scene&) {
     if (const auto& record = GlobalData::CurrentTournamentData()) {
         if (!GlobalData::CurrentOpponentProfile) GlobalData::CurrentOpponentProfile = record->opponent;
-        // The line-up sent with the match's start is the one that plays.
-        if (GlobalData::LocalUserProfile && !record->team.empty()) GlobalData::LocalUserProfile->team = record->team;
+        // The line-up sent with the match's start is the one that plays; a
+        // record without a whole one leaves the profile's.
+        if (GlobalData::LocalUserProfile && record->team.size() == Game::TARNGame::PAWNS_PER_TEAM &&
+            std::all_of(record->team.begin(), record->team.end(), [](const auto& c) { return c != nullptr; }))
+            GlobalData::LocalUserProfile->team = record->team;
     } else {
         Engine::Log::Warning("The football scene has no match record; the profiles' teams play");
     }
@@ -79,7 +85,8 @@ void BuildFootballGameScene(Engine::Scene&) {
     Engine::GameObject* host = Engine::GameObject::Create("GameServerLauncher");
     auto* launcher = host->AddComponent<Boostrap::GameServerLauncher>();
     Engine::FieldTableOf<Boostrap::GameServerLauncher>().Read(
-        *launcher, {{"_gameModeTemplate", {{"resource", HeadlessRun::MATCH_TEMPLATE}}}, {"_isEvaluation", false}});
+        *launcher,
+        {{"_gameModeTemplate", {{"resource", HeadlessRun::MATCH_TEMPLATE}}}, {"_isEvaluation", false}});
     Visuals::MatchStage::InstallForWindowedRun();
 
     Engine::GameObject* introRoot = Engine::GameObject::Create("CinematicIntro3D");
@@ -102,7 +109,8 @@ void RegisterGameScenes() {
     Engine::SceneManager::RegisterScene({SceneIndex::auth, "Auth", "Scenes/Auth", nullptr});
     Engine::SceneManager::RegisterScene({SceneIndex::reveal, "Reveal", "Scenes/Reveal", &BuildRevealScene});
     Engine::SceneManager::RegisterScene({SceneIndex::mainMenu, "MainMenu", "Scenes/MainMenu", nullptr});
-    Engine::SceneManager::RegisterScene({SceneIndex::footballGame, "footballGame", "", &BuildFootballGameScene});
+    Engine::SceneManager::RegisterScene(
+        {SceneIndex::footballGame, "footballGame", "", &BuildFootballGameScene});
 
     auto& seams = Startup::InitializationManager::seams();
     seams.createSingletons = {

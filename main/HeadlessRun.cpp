@@ -37,6 +37,7 @@
 #include "match/statistics/StatisticsRecord.h"
 #include "match/teams/TeamController.h"
 #include "match/training/GameTrainingManager.h"
+#include "ui/feed/ActionFeedStage.h"
 
 namespace TARN {
 
@@ -309,6 +310,8 @@ bool HeadlessRun::Prepare(const CommandLine& commandLine, std::string& error) {
     std::signal(SIGINT, &OnStopSignal);
     std::signal(SIGTERM, &OnStopSignal);
     GameTick::AddTickAction([evaluation] { WatchRun(evaluation); });
+    // A watched evaluation shows the action feed; batch runs make nothing of it.
+    if (commandLine.evaluation && !commandLine.batchmode) UI::ActionLog::ActionFeedStage::InstallForWindowedRun();
     if (commandLine.evaluation) {
         TARNGame::seams.shutDown = [] { Scripts::Misc::InstanceShutdown::ShutDown(FinishEvaluation()); };
         Engine::SceneManager::RegisterScene({FIRST_SCENE, "Evaluation", "", &BuildEvaluationScene});

@@ -10,9 +10,10 @@
 #include "popups/Popup_ApplicationUpdate.h"
 #include "popups/Popup_GenericMessage.h"
 #include "popups/Popup_GenericWebError.h"
+#include "popups/Popup_PurchaseResult.h"
+#include "popups/Popup_RenameVidAdur.h"
 #include "popups/news/NewsItem.h"
 #include "popups/news/Popup_News.h"
-#include "popups/Popup_RenameVidAdur.h"
 
 namespace TARN::Popups {
 
@@ -32,9 +33,10 @@ void RegisterPopupTypes() {
     add.operator()<Popup_GuestSignUpTutorial>("Popup_GuestSignUpTutorial");
     add.operator()<Popup_RateGame>("Popup_RateGame");
     add.operator()<Popup_DeleteAccount>("Popup_DeleteAccount");
+    add.operator()<Popup_RenameVidAdur>("Popup_RenameVidAdur");
     add.operator()<Popup_News>("Popup_News");
     add.operator()<NewsItem>("NewsItem");
-    add.operator()<Popup_RenameVidAdur>("Popup_RenameVidAdur");
+    add.operator()<Popup_PurchaseResult>("Popup_PurchaseResult");
 }
 
 }  // namespace TARN::Popups

@@ -32,12 +32,15 @@
 #include "ui/widgets/TARNScrollSnap.h"
 #include "ui/widgets/TextOptionSelector.h"
 #include "ui/widgets/TextWidgets.h"
+#include "ui/feed/NotificationController.h"
 #include "ui/vidadur/CharacterGenomeGraph.h"
 #include "ui/vidadur/MaximalGenomeGraph.h"
 #include "ui/vidadur/MinimalGenomeGraph.h"
 #include "ui/vidadur/PlayerPreviewCapturer.h"
 #include "ui/vidadur/SkillCardSlot.h"
+#include "ui/vidadur/UISkillSelect.h"
 #include "ui/vidadur/UISkillSet.h"
+#include "ui/vidadur/UIStatsContainer.h"
 #include "ui/vidadur/VidAdurDisplay.h"
 #include "ui/vidadur/VidAdurList.h"
 
@@ -123,8 +126,15 @@ void RegisterWidgetTypes() {
     Add<Components::SkillCardDisplay>("SkillCardDisplay");
     Add<Components::SkillCardSlot>("SkillCardSlot");
     Add<Components::UISkillSet>("UISkillSet");
+    Add<Components::UIStatsContainer>("UIStatsContainer");
+    Add<Components::UISkillSelect>("UISkillSelect");
     Add<Components::VidAdurList>("VidAdurList");
     Add<Components::VidAdurListItem>("VidAdurListItem");
+    // The app's class of the same short name carries the match's announcements.
+    Add<ActionLog::NotificationController>("ActionLog.NotificationController");
+    Add<ActionLog::NotificationItemPool>("NotificationItemPool");
+    Add<ActionLog::NotificationItem>("NotificationItem");
+    Add<Util::VertexAttributeModifier>("VertexAttributeModifier");
 }
 
 }  // namespace TARN::UI

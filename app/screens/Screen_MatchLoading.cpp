@@ -55,8 +55,8 @@ Engine::Routine Screen_MatchLoading::ShowRoutine(Engine::Ref<Screen_MatchLoading
     co_await Engine::WaitForNextFrame{};
 
     SetStep(screen, Step::ArenaBundle);
-    const std::string arenaBundle =
-        Bundles::BundlesManager::ArenaBundleFromID(GlobalData::SelectedArena ? GlobalData::SelectedArena->skinId : "");
+    const std::string arenaBundle = Bundles::BundlesManager::ArenaBundleFromID(
+        GlobalData::SelectedArena ? GlobalData::SelectedArena->skinId : "");
     if (!Bundles::BundlesManager::IsBundleLoaded(arenaBundle)) {
         auto bundles = std::make_shared<LiveContent::BundleDownloader>();
         // The run again, offered by the downloader's popup when the bundle fails.
@@ -67,7 +67,8 @@ Engine::Routine Screen_MatchLoading::ShowRoutine(Engine::Ref<Screen_MatchLoading
         co_await std::move(download);
         if (bundles->FailedFileCount() > 0) {
             // A match scene without its arena would fail in its set-up.
-            Engine::Log::Error("Match loading stopped: the arena bundle " + arenaBundle + " could not be downloaded");
+            Engine::Log::Error("Match loading stopped: the arena bundle " + arenaBundle +
+                               " could not be downloaded");
             SetStep(screen, Step::Stopped);
             co_return;
         }

@@ -25,7 +25,17 @@ public:
     static constexpr double MENU_SCENE_GRACE_SECONDS = 5.0;  // menu scene kept behind the match
 
     // Where a run is; read by tests and the developer tools.
-    enum class Step { Idle, Opening, ArenaBundle, SkillModels, ModelConfig, LoadingScene, Settling, Done, Stopped };
+    enum class Step {
+        Idle,
+        Opening,
+        ArenaBundle,
+        SkillModels,
+        ModelConfig,
+        LoadingScene,
+        Settling,
+        Done,
+        Stopped
+    };
 
     // Starts the loading run unless one is running.
     void Show();

@@ -17,7 +17,11 @@ void ScreensController::Awake() {
 }
 
 void ScreensController::Start() {
-    if (ScreenBase* loading = _loadingScreen.Get()) loading->GetGameObject()->SetActive(false);
+    // Hidden until shown; a run that started before this first frame keeps its cover.
+    if (ScreenBase* loading = _loadingScreen.Get()) {
+        auto* match = dynamic_cast<Screen_MatchLoading*>(loading);
+        if (!match || !match->RunInProgress()) loading->GetGameObject()->SetActive(false);
+    }
 }
 
 void ScreensController::OnDestroy() {

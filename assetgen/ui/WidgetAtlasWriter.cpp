@@ -174,6 +174,9 @@ std::vector<SpriteSpec> WidgetSpecs() {
                          const float r = std::hypot(x - 12, y - 12);
                          return RGBA{0.55f, 0.6f, 0.7f, Cover(r - 7)};
                      }});
+    // The in-match action feed's entry backgrounds: the user's side, the opponent's.
+    specs.push_back(Tag("FeedOwner", {0.13f, 0.36f, 0.78f, 1}));
+    specs.push_back(Tag("FeedOpponent", {0.78f, 0.2f, 0.24f, 1}));
     // Skill levels 1 to 4: that many lit pips of four (the skill cards' level badge).
     for (int level = 1; level <= 4; ++level)
         specs.push_back({"SkillLevel" + std::to_string(level), 96, 24, 0, [level](float x, float y) {

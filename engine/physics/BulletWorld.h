@@ -4,7 +4,9 @@
 #include <optional>
 
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
+#include "engine/physics/RoundBoxAlgorithm.h"
+#include "engine/physics/RoundMeshTrigger.h"
 
 namespace Engine::Physics {
 
@@ -17,32 +19,17 @@ struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
-// Sphere-box pairs with a trigger in them only ask whether the two overlap:
-// the direct sphere-box test answers that for a fraction of the general
-// convex test's cost. Solid pairs keep the general test and its contacts.
-struct TriggerSphereBoxCreateFunc : btCollisionAlgorithmCreateFunc {
-    btSphereBoxCollisionAlgorithm::CreateFunc direct;
-    btCollisionAlgorithmCreateFunc* general = nullptr;
-    TriggerSphereBoxCreateFunc(bool swapped, btCollisionAlgorithmCreateFunc* generalFunc) : general(generalFunc) {
-        direct.m_swapped = swapped;
-    }
-    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
-                                                   const btCollisionObjectWrapper* w0,
-                                                   const btCollisionObjectWrapper* w1) override {
-        const bool trigger = !w0->getCollisionObject()->hasContactResponse() ||
-                             !w1->getCollisionObject()->hasContactResponse();
-        return (trigger ? static_cast<btCollisionAlgorithmCreateFunc&>(direct) : *general)
-            .CreateCollisionAlgorithm(info, w0, w1);
-    }
-};
-
 struct BulletWorld {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    TriggerSphereBoxCreateFunc sphereBox{
-        false, configuration.getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE)};
-    TriggerSphereBoxCreateFunc boxSphere{
-        true, configuration.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE)};
+    // Spheres and capsules against boxes in closed form, solid and trigger.
+    RoundBoxAlgorithm::CreateFunc roundBox{false};
+    RoundBoxAlgorithm::CreateFunc boxRound{true};
+    // Spheres and capsules against small trigger meshes (and the reverse).
+    RoundMeshTriggerAlgorithm::CreateFunc roundMesh{
+        false, configuration.getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE)};
+    RoundMeshTriggerAlgorithm::CreateFunc meshRound{
+        true, configuration.getCollisionAlgorithmCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE)};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};

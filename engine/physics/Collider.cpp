@@ -131,6 +131,7 @@ void Collider::SetPose(const glm::vec3& position, const glm::quat& rotation) {
     _object->setWorldTransform(t);
     _object->setInterpolationWorldTransform(t);
     _world->_bullet->world.updateSingleAabb(_object);
+    _queryBoundsStale = true;
 }
 
 }  // namespace Engine::Physics

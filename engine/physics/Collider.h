@@ -19,6 +19,7 @@
 #include "engine/physics/PhysicsOwner.h"
 
 #include <LinearMath/btTransform.h>
+#include <LinearMath/btVector3.h>
 
 class btCollisionObject;
 
@@ -113,6 +114,11 @@ private:
     btCollisionObject* _object = nullptr;              // the static object or the body
     mutable btTransform _placedFrame;                  // last frame given to ObjectOf ...
     mutable btTransform _placedObject;                 // ... and the object transform made of it
+    bool _boundsStale = false;  // listed in the world's _staleBounds
+    // The shape's box where it is now, for the queries that walk a small
+    // world; recomputed when the collider moves or its body steps.
+    mutable bool _queryBoundsStale = true;
+    mutable btVector3 _queryMin, _queryMax;
     bool _destroyed = false;  // removed from the world, memory kept until the current dispatch ends
 };
 

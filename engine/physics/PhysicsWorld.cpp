@@ -44,8 +44,12 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
 PhysicsWorld::PhysicsWorld() : _bullet(std::make_unique<BulletWorld>()), _contacts(std::make_unique<ContactTracker>()) {
     std::fill(std::begin(_layerMatrix), std::end(_layerMatrix), 0xFFFFFFFFu);
     gContactAddedCallback = &CombineMaterials;
-    _bullet->dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &_bullet->sphereBox);
-    _bullet->dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &_bullet->boxSphere);
+    for (int round : {SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE}) {
+        _bullet->dispatcher.registerCollisionCreateFunc(round, BOX_SHAPE_PROXYTYPE, &_bullet->roundBox);
+        _bullet->dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, round, &_bullet->boxRound);
+        _bullet->dispatcher.registerCollisionCreateFunc(round, TRIANGLE_MESH_SHAPE_PROXYTYPE, &_bullet->roundMesh);
+        _bullet->dispatcher.registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, round, &_bullet->meshRound);
+    }
     _bullet->filter.world = this;
     _bullet->world.getPairCache()->setOverlapFilterCallback(&_bullet->filter);
     _bullet->world.setGravity(ToBt(_gravity));
@@ -102,6 +106,7 @@ bool PhysicsWorld::ShouldPair(const Collider& a, const Collider& b) const {
 }
 
 void PhysicsWorld::AddToBullet(Collider& collider) {
+    collider._queryBoundsStale = true;
     btDiscreteDynamicsWorld& world = _bullet->world;
     if (Rigidbody* body = collider._body) {
         world.addRigidBody(body->_body.get(), kAllGroups, kAllGroups);
@@ -119,7 +124,35 @@ void PhysicsWorld::AddToBullet(Collider& collider) {
     }
 }
 
+void PhysicsWorld::MarkBoundsStale(Collider& collider) {
+    collider._queryBoundsStale = true;
+    if (collider._boundsStale) return;
+    collider._boundsStale = true;
+    _staleBounds.push_back(&collider);
+}
+
+void PhysicsWorld::RefreshStaleBounds() const {
+    for (Collider* c : _staleBounds) {
+        c->_boundsStale = false;
+        if (c->_object->getBroadphaseHandle()) _bullet->world.updateSingleAabb(c->_object);
+    }
+    _staleBounds.clear();
+}
+
+void PhysicsWorld::QueryBounds(const Collider& c, btVector3& min, btVector3& max) const {
+    if (c._queryBoundsStale) {
+        c._object->getCollisionShape()->getAabb(c._object->getWorldTransform(), c._queryMin, c._queryMax);
+        c._queryBoundsStale = false;
+    }
+    min = c._queryMin;
+    max = c._queryMax;
+}
+
 void PhysicsWorld::RemoveFromBullet(Collider& collider) {
+    if (collider._boundsStale) {
+        collider._boundsStale = false;
+        _staleBounds.erase(std::find(_staleBounds.begin(), _staleBounds.end(), &collider));
+    }
     if (collider._object->getBroadphaseHandle()) _bullet->world.removeCollisionObject(collider._object);
 }
 
@@ -174,9 +207,19 @@ void PhysicsWorld::Step(float dt) {
     if (_dispatching) throw std::logic_error("PhysicsWorld::Step called from a contact callback");
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     for (auto& body : _bodies) body->BeforeStep(dt);
+    // The step refreshes the bounds of every awake object itself.
+    for (Collider* c : _staleBounds) {
+        c->_boundsStale = false;
+        if (!c->_object->isActive() && c->_object->getBroadphaseHandle())
+            _bullet->world.updateSingleAabb(c->_object);
+    }
+    _staleBounds.clear();
     // maxSubSteps 0: exactly one step of dt, no interpolation.
     _bullet->world.stepSimulation(dt, 0, dt);
-    for (auto& body : _bodies) body->AfterStep();
+    for (auto& body : _bodies) {
+        body->AfterStep();
+        body->_collider->_queryBoundsStale = true;
+    }
     _contacts->Collect(_bullet->dispatcher);
 
     _dispatching = true;

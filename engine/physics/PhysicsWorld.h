@@ -36,6 +36,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+class btVector3;
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactEvents.h"
 #include "engine/physics/LayerMask.h"
@@ -126,6 +128,12 @@ private:
     bool ShouldPair(const Collider& a, const Collider& b) const;
     bool PassesQuery(const Collider& c, LayerMask mask, QueryTriggers triggers) const;
     int OverlapWithQueryShape(std::span<Collider*> results, LayerMask mask, QueryTriggers triggers) const;
+    // A body moved by code gets fresh broadphase bounds before the next query
+    // or step, not at once: it is often moved again before either.
+    void MarkBoundsStale(Collider& collider);
+    void RefreshStaleBounds() const;
+    // The collider's box as it is now (see Collider::_queryMin).
+    void QueryBounds(const Collider& collider, btVector3& min, btVector3& max) const;
 
     std::unique_ptr<BulletWorld> _bullet;
     std::unique_ptr<ContactTracker> _contacts;
@@ -139,6 +147,7 @@ private:
     std::vector<std::unique_ptr<Rigidbody>> _deadBodies;
     std::vector<std::unique_ptr<Collider>> _deadStatics;
     bool _dispatching = false;
+    mutable std::vector<Collider*> _staleBounds;
 };
 
 }  // namespace Engine::Physics

@@ -2,13 +2,19 @@
 // writing into the caller's buffer through a Bullet callback kept on the
 // stack, with the world's scratch shapes, so nothing is allocated per call.
 // Rays use Bullet's ray test; casts and overlaps take their candidates from
-// the broadphase and meet spheres and capsules in closed form.
+// the broadphase (or walk a small world) and meet spheres, capsules, boxes
+// and the overlaps with meshes in closed form; only sweeps against boxes and
+// meshes keep Bullet's convex tests.
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+
+#include "engine/physics/BoxDistance.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RoundMeshTrigger.h"
 #include "engine/physics/RoundShape.h"
 
 namespace Engine::Physics {
@@ -158,6 +164,72 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// A box, directly or as the one child of a compound: its pose, the half
+// extents of its inner box and the margin that rounds it (Bullet's box).
+// False for every other shape.
+bool BoxOf(const btCollisionObject& object, btTransform& pose, btVector3& half, btScalar& margin) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    pose = object.getWorldTransform();
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        if (compound->getNumChildShapes() != 1) return false;
+        pose = pose * compound->getChildTransform(0);
+        shape = compound->getChildShape(0);
+    }
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const auto* box = static_cast<const btBoxShape*>(shape);
+    half = box->getHalfExtentsWithoutMargin();
+    margin = box->getMargin();
+    return true;
+}
+
+// Whether the sphere or capsule touches or overlaps the box.
+bool RoundTouchesBox(const RoundShape& round, const btTransform& pose, const btVector3& half, btScalar margin) {
+    auto local = [&](const glm::dvec3& p) {
+        const btVector3 q = pose.invXform(btVector3(btScalar(p.x), btScalar(p.y), btScalar(p.z)));
+        return glm::dvec3(q.x(), q.y(), q.z());
+    };
+    return SegmentToBox(local(round.a), local(round.b), glm::dvec3(half.x(), half.y(), half.z())).distance <=
+           round.radius + margin;
+}
+
+bool IsMesh(const btCollisionObject& object) {
+    return object.getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
+}
+
+// Whether the sphere or capsule touches a triangle of the mesh (Bullet's
+// triangles carry the mesh's margin).
+bool RoundTouchesMesh(const RoundShape& round, const btCollisionObject& object) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    const btTransform& pose = object.getWorldTransform();
+    auto local = [&](const glm::dvec3& p) {
+        const btVector3 q = pose.invXform(btVector3(btScalar(p.x), btScalar(p.y), btScalar(p.z)));
+        return glm::dvec3(q.x(), q.y(), q.z());
+    };
+    struct Near : btTriangleCallback {
+        glm::dvec3 a, b;
+        double reach2 = 0.0;
+        bool touching = false;
+        void processTriangle(btVector3* t, int, int) override {
+            if (touching) return;
+            const glm::dvec3 v[3] = {{t[0].x(), t[0].y(), t[0].z()},
+                                     {t[1].x(), t[1].y(), t[1].z()},
+                                     {t[2].x(), t[2].y(), t[2].z()}};
+            glm::dvec3 s, q;
+            if (SegmentTriangleDistance2(a, b, v, s, q) <= reach2) touching = true;
+        }
+    } near;
+    near.a = local(round.a);
+    near.b = local(round.b);
+    const double reach = round.radius + shape->getMargin();
+    near.reach2 = reach * reach;
+    const glm::dvec3 lo = glm::min(near.a, near.b) - reach, hi = glm::max(near.a, near.b) + reach;
+    static_cast<const btConcaveShape*>(shape)->processAllTriangles(
+        &near, btVector3(btScalar(lo.x), btScalar(lo.y), btScalar(lo.z)),
+        btVector3(btScalar(hi.x), btScalar(hi.y), btScalar(hi.z)));
+    return near.touching;
+}
+
 bool Touches(BulletWorld& bw, btCollisionObject& object) {
     TouchCallback cb;
     bw.world.contactPairTest(&bw.queryObject, &object, cb);
@@ -243,6 +315,7 @@ bool PhysicsWorld::PassesQuery(const Collider& c, LayerMask mask, QueryTriggers 
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                            RaycastHit& hit, LayerMask mask, QueryTriggers triggers) const {
+    RefreshStaleBounds();
     const float length = Limit(maxDistance);
     const float dirLength = glm::length(direction);
     if (length <= 0.0f || !(dirLength > 1e-6f)) return false;
@@ -261,6 +334,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 
 int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                              std::span<RaycastHit> hits, LayerMask mask, QueryTriggers triggers) const {
+    RefreshStaleBounds();
     const float length = Limit(maxDistance);
     const float dirLength = glm::length(direction);
     if (hits.empty() || length <= 0.0f || !(dirLength > 1e-6f)) return 0;
@@ -277,8 +351,9 @@ int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction
     return cb.count;
 }
 
-// Spheres and capsules are met in closed form (RoundShape); boxes and meshes
-// go through Bullet's narrow phase one candidate at a time, the start overlap
+// Spheres and capsules are met in closed form (RoundShape), and so is the
+// start overlap with a box; the rest of boxes and meshes go through Bullet's
+// narrow phase one candidate at a time, the start overlap
 // first since Bullet's sweep does not report what the sphere already
 // overlaps. Either way a collider the sphere overlaps at the origin is a hit
 // at distance 0 and is not swept.
@@ -308,7 +383,7 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
     const btVector3 reach(radius, radius, radius);
     const btVector3 startMin = from - reach, startMax = from + reach;
     int count = 0;
-    auto visit = [&](btCollisionObject& object, const btBroadphaseProxy& proxy) {
+    auto visit = [&](btCollisionObject& object, const btVector3& boundsMin, const btVector3& boundsMax) {
             if (!Passes(&object, mask, triggers)) return;
             RoundShape round;
             if (RoundShape::Of(object, round)) {
@@ -323,8 +398,12 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
                 }
                 return;
             }
-            if (TestAabbAgainstAabb2(startMin, startMax, proxy.m_aabbMin, proxy.m_aabbMax) &&
-                Touches(bw, object)) {
+            btTransform boxPose;
+            btVector3 half;
+            btScalar margin = 0;
+            const bool box = BoxOf(object, boxPose, half, margin);
+            if (TestAabbAgainstAabb2(startMin, startMax, boundsMin, boundsMax) &&
+                (box ? RoundTouchesBox(sphere, boxPose, half, margin) : Touches(bw, object))) {
                 KeepHit(hits, count, MakeHit(&object, from, -dir, 0.0f, dir));
                 return;
             }
@@ -338,19 +417,27 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
                         MakeHit(&object, sweep.point, sweep.normal, sweep.fraction * length, dir));
         };
     // A world of a few dozen colliders is quicker to walk than the
-    // broadphase's trees, and the layer test rejects most of them at once.
+    // broadphase's trees, and the layer test rejects most of them at once;
+    // each box is taken where the collider is now, so a body moved since the
+    // broadphase last looked is not missed.
     // Either way each candidate gets the same exact test: the same hits.
     if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
         auto consider = [&](Collider& c) {
             if (!mask.Contains(c._layer)) return;
             const btBroadphaseProxy* proxy = c._object->getBroadphaseHandle();
-            if (proxy && SegmentMeetsBox(from, dir, length, radius, proxy->m_aabbMin, proxy->m_aabbMax))
-                visit(*c._object, *proxy);
+            if (!proxy) return;
+            btVector3 lo, hi;
+            QueryBounds(c, lo, hi);
+            if (SegmentMeetsBox(from, dir, length, radius, lo, hi)) visit(*c._object, lo, hi);
         };
         for (const auto& body : _bodies) consider(*body->_collider);
         for (const auto& collider : _statics) consider(*collider);
     } else {
-        ForEachSweepCandidate(bw, from, dir, length, radius, visit);
+        RefreshStaleBounds();
+        ForEachSweepCandidate(bw, from, dir, length, radius,
+                              [&](btCollisionObject& object, const btBroadphaseProxy& proxy) {
+                                  visit(object, proxy.m_aabbMin, proxy.m_aabbMax);
+                              });
     }
     std::sort(hits.begin(), hits.begin() + count, Nearer);
     return count;
@@ -366,12 +453,38 @@ int PhysicsWorld::OverlapWithQueryShape(std::span<Collider*> results, LayerMask 
     btVector3 min, max;
     bw.queryObject.getCollisionShape()->getAabb(bw.queryObject.getWorldTransform(), min, max);
     int count = 0;
-    ForEachCandidate(bw, min, max, [&](btCollisionObject& object) {
+    auto visit = [&](btCollisionObject& object) {
         if (!Passes(&object, mask, triggers)) return;
         RoundShape round;
-        const bool touching = RoundShape::Of(object, round) ? Overlaps(query, round) : Touches(bw, object);
+        btTransform boxPose;
+        btVector3 half;
+        btScalar margin = 0;
+        bool touching;
+        if (RoundShape::Of(object, round))
+            touching = Overlaps(query, round);
+        else if (BoxOf(object, boxPose, half, margin))
+            touching = RoundTouchesBox(query, boxPose, half, margin);
+        else if (IsMesh(object))
+            touching = RoundTouchesMesh(query, object);
+        else
+            touching = Touches(bw, object);
         if (touching) KeepCollider(results, count, ColliderOf(&object));
-    });
+    };
+    // As in SphereCastAll: a small world is walked instead of the broadphase,
+    // each collider's box taken where it is now.
+    if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
+        auto consider = [&](Collider& c) {
+            if (!mask.Contains(c._layer) || !c._object->getBroadphaseHandle()) return;
+            btVector3 lo, hi;
+            QueryBounds(c, lo, hi);
+            if (TestAabbAgainstAabb2(min, max, lo, hi)) visit(*c._object);
+        };
+        for (const auto& body : _bodies) consider(*body->_collider);
+        for (const auto& collider : _statics) consider(*collider);
+    } else {
+        RefreshStaleBounds();
+        ForEachCandidate(bw, min, max, visit);
+    }
     std::sort(results.begin(), results.begin() + count,
               [](const Collider* x, const Collider* y) { return x->GetId() < y->GetId(); });
     return count;

@@ -240,7 +240,7 @@ void Rigidbody::SetTransform(const glm::vec3* position, const glm::quat* rotatio
     // others; a teleport restarts that sweep here.
     if (teleport || !_kinematic) _body->setInterpolationWorldTransform(t);
     if (!_kinematic) _body->activate(true);
-    _world->_bullet->world.updateSingleAabb(_body.get());
+    _world->MarkBoundsStale(*_collider);
     // A dynamic body turned off its free axis needs its centre back in the shape.
     if (rotation && !_kinematic) RefreshOffsetPlacement();
 }

@@ -18,43 +18,6 @@ glm::dvec3 ToDouble(const btVector3& v) {
     return glm::dvec3(v.x(), v.y(), v.z());
 }
 
-// Squared distance between the segments p1-q1 and p2-q2; either may be a
-// point. Clamps the parameters of the infinite lines' closest points, then
-// re-solves the other one against the clamped value.
-double SegmentDistance2(const glm::dvec3& p1, const glm::dvec3& q1, const glm::dvec3& p2,
-                        const glm::dvec3& q2) {
-    const glm::dvec3 d1 = q1 - p1;
-    const glm::dvec3 d2 = q2 - p2;
-    const glm::dvec3 r = p1 - p2;
-    const double a = glm::dot(d1, d1);
-    const double e = glm::dot(d2, d2);
-    const double f = glm::dot(d2, r);
-    double s = 0.0;
-    double t = 0.0;
-    if (a <= 0.0 && e <= 0.0) return glm::dot(r, r);
-    if (a <= 0.0) {
-        t = std::clamp(f / e, 0.0, 1.0);
-    } else {
-        const double c = glm::dot(d1, r);
-        if (e <= 0.0) {
-            s = std::clamp(-c / a, 0.0, 1.0);
-        } else {
-            const double b = glm::dot(d1, d2);
-            const double denom = a * e - b * b;  // 0 for parallel segments: any s will do
-            s = denom > 0.0 ? std::clamp((b * f - c * e) / denom, 0.0, 1.0) : 0.0;
-            t = (b * s + f) / e;
-            if (t < 0.0) {
-                t = 0.0;
-                s = std::clamp(-c / a, 0.0, 1.0);
-            } else if (t > 1.0) {
-                t = 1.0;
-                s = std::clamp((b - c) / a, 0.0, 1.0);
-            }
-        }
-    }
-    const glm::dvec3 between = (p1 + d1 * s) - (p2 + d2 * t);
-    return glm::dot(between, between);
-}
 
 glm::dvec3 ClosestOnSegment(const glm::dvec3& p, const glm::dvec3& a, const glm::dvec3& b) {
     const glm::dvec3 m = b - a;
@@ -101,6 +64,44 @@ double RayCylinderSide(const glm::dvec3& origin, const glm::dvec3& direction, co
 }
 
 }  // namespace
+
+// Squared distance between the segments p1-q1 and p2-q2; either may be a
+// point. Clamps the parameters of the infinite lines' closest points, then
+// re-solves the other one against the clamped value.
+double SegmentDistance2(const glm::dvec3& p1, const glm::dvec3& q1, const glm::dvec3& p2,
+                        const glm::dvec3& q2) {
+    const glm::dvec3 d1 = q1 - p1;
+    const glm::dvec3 d2 = q2 - p2;
+    const glm::dvec3 r = p1 - p2;
+    const double a = glm::dot(d1, d1);
+    const double e = glm::dot(d2, d2);
+    const double f = glm::dot(d2, r);
+    double s = 0.0;
+    double t = 0.0;
+    if (a <= 0.0 && e <= 0.0) return glm::dot(r, r);
+    if (a <= 0.0) {
+        t = std::clamp(f / e, 0.0, 1.0);
+    } else {
+        const double c = glm::dot(d1, r);
+        if (e <= 0.0) {
+            s = std::clamp(-c / a, 0.0, 1.0);
+        } else {
+            const double b = glm::dot(d1, d2);
+            const double denom = a * e - b * b;  // 0 for parallel segments: any s will do
+            s = denom > 0.0 ? std::clamp((b * f - c * e) / denom, 0.0, 1.0) : 0.0;
+            t = (b * s + f) / e;
+            if (t < 0.0) {
+                t = 0.0;
+                s = std::clamp(-c / a, 0.0, 1.0);
+            } else if (t > 1.0) {
+                t = 1.0;
+                s = std::clamp((b - c) / a, 0.0, 1.0);
+            }
+        }
+    }
+    const glm::dvec3 between = (p1 + d1 * s) - (p2 + d2 * t);
+    return glm::dot(between, between);
+}
 
 bool RoundShape::Of(const btCollisionObject& object, RoundShape& out) {
     const btCollisionShape* shape = object.getCollisionShape();

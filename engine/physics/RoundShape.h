@@ -34,6 +34,9 @@ struct RoundContact {
     glm::dvec3 normal{0.0};  // unit, from the shape toward the sphere's centre
 };
 
+// Squared distance between the segments p1-q1 and p2-q2; either may be a point.
+double SegmentDistance2(const glm::dvec3& p1, const glm::dvec3& q1, const glm::dvec3& p2, const glm::dvec3& q2);
+
 // True when the two touch or overlap.
 bool Overlaps(const RoundShape& x, const RoundShape& y);
 

@@ -133,6 +133,7 @@ uniform float _WaveWidth;
 uniform float _WaveFade;  // radius at which the ripple has faded out
 uniform float _GridStrength;  // opacity of the field's lines of latitude and longitude
 uniform float _GridSpacing;   // m between lines of latitude
+uniform vec4 _BallPosition;   // global: the match ball, so the field glows where it comes near
 // 1 on a line of a grid of unit spacing, fading over about a pixel.
 float GridLine(float v) {
     float d = abs(fract(v) - 0.5);
@@ -143,7 +144,8 @@ void main() {
     float ring = exp(-pow((d - _WaveDistance) / max(_WaveWidth, 1e-3), 2.0)) *
                  clamp(1.0 - _WaveDistance / max(_WaveFade, 1e-3), 0.0, 1.0);
     float impact = clamp(1.0 - distance(vWorldPos, _ImpactPosition.xyz), 0.0, 1.0);
-    float glow = ring + impact;
+    float near = clamp(1.0 - distance(vWorldPos, _BallPosition.xyz) / 3.0, 0.0, 1.0);
+    float glow = ring + impact + 0.4 * near * near;
     float spacing = max(_GridSpacing, 1e-3);
     float grid = max(GridLine(vWorldPos.y / spacing),
                      GridLine(atan(vWorldPos.z, vWorldPos.x) * 36.0 / 3.14159265)) * _GridStrength;

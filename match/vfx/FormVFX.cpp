@@ -2,6 +2,7 @@
 
 #include "app/sound/SoundManager.h"
 #include "engine/kernel/World.h"
+#include "engine/render/ParticleSystem.h"
 #include "match/arena/WorldScale.h"
 
 namespace TARN::Player::Visuals {
@@ -10,13 +11,17 @@ void FormVFX::OnEnable() {
     if (_initialized) return;
     _initialized = true;
     if (Engine::GameObject* burst = _vfxExplosion.Get())
-        burst->GetTransform()->SetLocalScale(burst->GetTransform()->GetLocalScale() * TARN::Arenas::WorldScale::scale);
+        burst->GetTransform()->SetLocalScale(burst->GetTransform()->GetLocalScale() *
+                                             TARN::Arenas::WorldScale::scale);
 }
 
 void FormVFX::ShowExplosion() {
     if (Engine::GameObject* burst = _vfxExplosion.Get()) {
         burst->SetActive(false);
         burst->SetActive(true);
+        // A particle system plays by itself only when it first wakes.
+        for (Engine::ParticleSystem* particles : burst->GetComponentsInChildren<Engine::ParticleSystem>())
+            particles->Play();
     }
 }
 

@@ -29,6 +29,7 @@
 #include "match/vfx/BallVFX.h"
 #include "match/vfx/ForceFieldVisuals.h"
 #include "match/vfx/PlayerFormSkin.h"
+#include "match/vfx/StageEffects.h"
 #include "match/vfx/StageMeshes.h"
 #include "match/vfx/WorldScoreboard.h"
 
@@ -236,13 +237,19 @@ MatchStage* MatchStage::Build(TARN::Game::TARNGame& game) {
     Engine::GameObject* board = Engine::GameObject::Create("WorldScoreboard", game.GetTransform());
     board->GetTransform()->SetPosition({0.0f, 9.0f, kPitchWidth / 2 + 1.0f});
     board->AddComponent<Engine::TextMesh>();
-    board->AddComponent<WorldScoreboard>();
+    StageEffects::BuildScoreboardConfetti(*board->AddComponent<WorldScoreboard>());
+    StageEffects::BuildGoalLights(t, kEndWall + kGoalDepth);
+    StageEffects::BuildArenaConfetti(game, kEndWall);
+    StageEffects::BuildArenaIntro(t, kEndWall, kSideWall);
+    StageEffects::TrackBall(game);
     for (auto* team : {game.teamA(), game.teamB()}) {
         if (!team) continue;
         for (TARN::Player::PlayerForm* form : team->activeDudAzezi) {
             if (!form || form->GetGameObject()->GetComponentInChildren<PlayerFormSkin>(true)) continue;
             Engine::GameObject* skin = Engine::GameObject::Create("Skin", form->GetTransform());
-            skin->AddComponent<PlayerFormSkin>()->Initialize(form->Side(), *form);
+            auto* look = skin->AddComponent<PlayerFormSkin>();
+            look->Initialize(form->Side(), *form);
+            if (look->vfx()) StageEffects::BuildPawnEffects(*look->vfx(), t);
         }
     }
     // A player's match merges the new avatars' meshes a few at a time.

@@ -13,7 +13,9 @@
 #include "match/vfx/ForceFieldVisuals.h"
 #include "match/vfx/FormVFX.h"
 #include "match/vfx/PlayerAnimationEvents.h"
+#include "match/vfx/MatchVisualIntro.h"
 #include "match/vfx/PlayerFormSkin.h"
+#include "match/vfx/SetGlobalVector.h"
 #include "match/vfx/WorldScoreboard.h"
 
 namespace TARN::Visuals {
@@ -37,6 +39,8 @@ void RegisterVisualTypes() {
     TypeRegistry::Register<ArenaPFXManager>("ArenaPFXManager");
     TypeRegistry::Register<FloatingElement>("FloatingElement");
     TypeRegistry::Register<LightsScaler>("LightsScaler");
+    TypeRegistry::Register<Scripts::Misc::SetGlobalVector>("SetGlobalVector");
+    TypeRegistry::Register<MatchVisualIntro>("MatchVisualIntro");
     TypeRegistry::Register<PlayerFormSkin>("PlayerFormSkin");
     TypeRegistry::Register<Player::Visuals::FormVFX>("FormVFX");
     TypeRegistry::Register<Player::Visuals::PlayerAnimationEvents>("PlayerAnimationEvents");

@@ -19,7 +19,8 @@ CinematicIntro3D* CinematicIntro3D::Current() {
 
 void CinematicIntro3D::Start() {
     if (!_autoExecute) return;
-    if (UI::ScreensController* screens = UI::ScreensController::instance()) screens->Show<Screen_FootbalIntro>();
+    if (UI::ScreensController* screens = UI::ScreensController::instance())
+        screens->Show<Screen_FootbalIntro>();
 }
 
 void CinematicIntro3D::Show() {

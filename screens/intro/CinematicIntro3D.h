@@ -20,7 +20,7 @@ public:
     static constexpr float ORBIT_RADIUS = 44.0f;
     static constexpr float ORBIT_HEIGHT = 24.0f;
 
-    bool _autoExecute = true;                 // designer-set
+    bool _autoExecute = true;                    // designer-set
     Engine::Ref<Engine::GameObject> _container;  // the intro's cameras and objects
 
     void Show();
@@ -31,7 +31,8 @@ public:
     static CinematicIntro3D* Current();
 
     static void DescribeFields(auto& t) {
-        t.Field("_autoExecute", &CinematicIntro3D::_autoExecute).Field("_container", &CinematicIntro3D::_container);
+        t.Field("_autoExecute", &CinematicIntro3D::_autoExecute)
+            .Field("_container", &CinematicIntro3D::_container);
     }
 
 protected:

@@ -1,6 +1,8 @@
 #include "screens/match/MatchScreenTypes.h"
 
 #include "engine/kernel/TypeRegistry.h"
+#include "screens/match/blend/RuntimeBlendControls.h"
+#include "screens/match/blend/TeamBlendStrategyControl.h"
 #include "screens/match/hud/PanelScoreAndTime.h"
 #include "screens/match/hud/PanelTimeControl.h"
 #include "screens/match/hud/Panel_GameControls.h"
@@ -23,6 +25,8 @@ void RegisterMatchScreenTypes() {
     Add<Panel_GameControls>("Panel_GameControls");
     Add<PanelScoreAndTime>("PanelScoreAndTime");
     Add<PanelTimeControl>("PanelTimeControl");
+    Add<RuntimeBlendControls>("RuntimeBlendControls");
+    Add<TeamBlendStrategyControl>("TeamBlendStrategyControl");
     Add<Screen_LeagueResults>("Screen_LeagueResults");
     Add<RankingDisplay>("RankingDisplay");
     Add<Panel_LeagueFinalScore>("Panel_LeagueFinalScore");

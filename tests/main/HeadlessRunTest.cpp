@@ -207,7 +207,9 @@ TEST_F(HeadlessRun, ATrainingRunConnectsToItsTrainerAndWaits) {
     unsetenv("TARN_TRAINER_PORT");
     ASSERT_TRUE(started) << started.error;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (trainer.Connections() == 0 && !started.process->HasExited() &&
+    // The mock counts a connection when it accepts it and reads the hello
+    // afterwards: wait for the hello itself, not only the connection.
+    while (trainer.HelloVersion() < 0 && !started.process->HasExited() &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(trainer.Connections(), 1);

@@ -21,8 +21,8 @@
 #include "screens/hub/Screen_MainScreen.h"
 #include "app/scenes/SceneIndex.h"
 #include "app/scenes/ScenesController.h"
-#include "app/screens/ScreensController.h"
 #include "app/screens/Screen_MatchLoading.h"
+#include "app/screens/ScreensController.h"
 #include "data/backend/api/APIManager.h"
 #include "data/global/ArenaData.h"
 #include "data/global/GlobalData.h"
@@ -68,10 +68,10 @@ void PushMouse(Uint32 type, int x, int y) {
 
 // Shares of a picture's pixels by kind.
 struct PictureMeasures {
-    double loadingCover = 0;  // the loading screen's blues
+    double loadingCover = 0;     // the loading screen's blues
     double coverBackground = 0;  // exactly its night-blue background
-    double pitch = 0;         // grass green
-    double distinctRows = 0;  // rows that are not one flat colour
+    double pitch = 0;            // grass green
+    double distinctRows = 0;     // rows that are not one flat colour
 };
 
 PictureMeasures Measure(const Engine::CapturedImage& image) {
@@ -83,10 +83,12 @@ PictureMeasures Measure(const Engine::CapturedImage& image) {
         for (int x = 0; x < image.width; ++x) {
             const Engine::Color p = image.At(x, y);
             if (p.b > p.r + 0.05f && p.b > p.g + 0.03f && p.r < 0.15f && p.b < 0.5f) ++cover;
-            if (std::fabs(p.r - 0.04f) < 0.015f && std::fabs(p.g - 0.07f) < 0.015f && std::fabs(p.b - 0.16f) < 0.015f)
+            if (std::fabs(p.r - 0.04f) < 0.015f && std::fabs(p.g - 0.07f) < 0.015f &&
+                std::fabs(p.b - 0.16f) < 0.015f)
                 ++background;
             if (p.g > p.r + 0.15f && p.g > p.b + 0.1f) ++pitch;
-            if (std::fabs(p.r - first.r) + std::fabs(p.g - first.g) + std::fabs(p.b - first.b) > 0.06f) flat = false;
+            if (std::fabs(p.r - first.r) + std::fabs(p.g - first.g) + std::fabs(p.b - first.b) > 0.06f)
+                flat = false;
         }
         if (!flat) ++rows;
     }
@@ -166,7 +168,8 @@ protected:
         for (int i = 0; i < 3; ++i) App().Frame();
         Click(auth->guestSignInButton->GetGameObject()->GetComponent<Engine::UI::RectTransform>());
         ASSERT_TRUE(FramesUntil([&] {
-            return ScenesController::GetActiveScene() == SceneIndex::mainMenu && !ScenesController::isLoadingScene() &&
+            return ScenesController::GetActiveScene() == SceneIndex::mainMenu &&
+                   !ScenesController::isLoadingScene() &&
                    Current<TARN::Screens::Screen_MainScreen>() != nullptr;
         }));
     }
@@ -221,7 +224,8 @@ TEST_F(MatchSceneWindowTest, FromTheLoadingScreenThroughTheIntroToTheKickOff) {
         return !loadingRef.Get() || loadingRef->CurrentStep() == TARN::UI::Screen_MatchLoading::Step::Done;
     }));
     for (int i = 0; i < 30; ++i) App().Frame();
-    EXPECT_EQ(Engine::SceneManager::GetSceneByBuildIndex(SceneIndex::mainMenu), nullptr) << "the menus are gone";
+    EXPECT_EQ(Engine::SceneManager::GetSceneByBuildIndex(SceneIndex::mainMenu), nullptr)
+        << "the menus are gone";
     auto* intro = TARN::Screens::CinematicIntro3D::Current();
     ASSERT_TRUE(intro);
     EXPECT_TRUE(intro->IsShown());
@@ -247,6 +251,9 @@ TEST_F(MatchSceneWindowTest, FromTheLoadingScreenThroughTheIntroToTheKickOff) {
     EXPECT_GT(kickOff.pitch, 0.2) << "the kick-off camera looks down on the pitch";
     ASSERT_TRUE(FramesUntil([&] { return game->isMatchRunning(); }, std::chrono::seconds(30)))
         << "the kick-off pass leaves after the cameras and the countdown";
+    // The kick-off has shown the match HUD in the intro screen's place.
+    EXPECT_EQ(Current<TARN::Screens::Screen_FootbalIntro>(), nullptr);
+    ASSERT_TRUE(TARN::UI::ScreensController::instance()->Current());
     for (int i = 0; i < 30; ++i) App().Frame();
     const PictureMeasures play = Picture("play.png");
     EXPECT_GT(play.pitch, 0.2) << "the match camera follows play on the pitch";

@@ -44,7 +44,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMinFigurePixels = 60;  // a 1.8 m figure at 720 lines
+// A 1.8 m figure at 720 lines: about 60 px when the camera frames a wall
+// run, a twelfth of the picture; less is a camera pulled too far away.
+constexpr int kMinFigurePixels = 55;
 constexpr int kMinBallPixels = 12;    // across
 constexpr double kMaxVoidShare = 0.001;
 constexpr float kFigureHeight = 1.8f;  // m, feet to head

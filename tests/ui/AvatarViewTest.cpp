@@ -12,6 +12,7 @@
 #include "engine/kernel/Resources.h"
 #include "engine/kernel/World.h"
 #include "engine/ui/interaction/PointerEventData.h"
+#include "ui/data/TierVisualData.h"
 #include "tests/ui/AvatarFixture.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/WidgetTypes.h"
@@ -111,6 +112,44 @@ TEST_F(AvatarViewTest, ASecondUpdateRedressesTheSameAvatarAndASingleFrameViewHid
     EXPECT_EQ(view->_renderContainer->GetChildCount(), 1u);
     Frames(2);
     EXPECT_FALSE(avatar->GetGameObject()->ActiveInHierarchy()) << "a one-picture view keeps no figure shown";
+}
+
+TEST_F(AvatarViewTest, TheRarityShowsAsStickerAndEffectUnlessCommonOrHidden) {
+    VidAdur3DAvatarView* view = MakeView(true);
+    GameObject* stickerGo = GameObject::Create("Sticker", view->GetTransform());
+    stickerGo->AddComponent<RectTransform>();
+    view->tierSticker = stickerGo->AddComponent<Image>();
+    view->rarityRender = GameObject::Create("Effect", view->GetTransform())->AddComponent<Engine::ParticleSystem>();
+    view->tierVisualData = Engine::Resources::Load<TARN::UI::TierVisualData>("UI/Data/TierVisualData");
+    ASSERT_TRUE(view->tierVisualData);
+    const TARN::UI::TierData* mythic = view->tierVisualData->GetData(TARN::RarityEnum::mythic);
+    ASSERT_NE(mythic, nullptr);
+
+    const struct {
+        TARN::RarityEnum tier;
+        bool hideParticle, hideSticker, hideAll, badge;
+        bool sticker, effect;
+    } cases[] = {
+        {TARN::RarityEnum::common, false, false, false, false, false, false},
+        {TARN::RarityEnum::mythic, true, false, false, false, true, false},
+        {TARN::RarityEnum::mythic, false, false, false, true, true, true},
+        {TARN::RarityEnum::mythic, false, true, false, false, false, true},
+        {TARN::RarityEnum::mythic, false, false, true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        view->hideParticle = c.hideParticle;
+        view->hideSticker = c.hideSticker;
+        view->hideAllTierData = c.hideAll;
+        view->isBadgeTierSprite = c.badge;
+        view->SetTierConfig(*MakeVidAdur("t", c.tier));
+        SCOPED_TRACE(static_cast<int>(c.tier) * 100 + c.hideParticle * 8 + c.hideSticker * 4 + c.hideAll * 2 + c.badge);
+        EXPECT_EQ(stickerGo->ActiveSelf(), c.sticker);
+        EXPECT_EQ(view->rarityRender->GetGameObject()->ActiveSelf(), c.effect);
+        if (c.tier == TARN::RarityEnum::common || c.hideAll) EXPECT_EQ(view->tierSticker->GetSprite(), nullptr);
+        if (c.sticker)
+            EXPECT_EQ(view->tierSticker->GetSprite(), c.badge ? mythic->badgeTierImage : mythic->tagTierImage);
+        if (c.effect) EXPECT_EQ(view->rarityRender->startColor, mythic->tierColor);
+    }
 }
 
 TEST_F(AvatarViewTest, TheCapturerPortraysBothTeamsTwoHundredApartAndKeepsTheFirstOfAnId) {

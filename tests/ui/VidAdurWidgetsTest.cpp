@@ -15,6 +15,14 @@
 #include "ui/vidadur/MinimalGenomeGraph.h"
 #include "ui/vidadur/SkillCardSlot.h"
 #include "ui/vidadur/UISkillSet.h"
+#include "app/popups/PopUpsController.h"
+#include "app/popups/PopupBase.h"
+#include "app/popups/PopupMaps.h"
+#include "engine/kernel/TypeRegistry.h"
+#include "ui/vidadur/UISkillSelect.h"
+#include "ui/vidadur/UIStatsContainer.h"
+#include "ui/vidadur/VidAdurDisplay.h"
+#include "engine/kernel/World.h"
 
 namespace WidgetTests {
 namespace {
@@ -289,6 +297,157 @@ TEST_F(VidAdurWidgetsTest, ALevelRowLightsTheLevelsReachedLabelsTheCurrentOneAnd
         EXPECT_EQ(set->_lockIcon->ActiveSelf(), c.locked);
         EXPECT_EQ(tinted->GetColor().r, c.locked ? 0.2f : 1.0f);
     }
+}
+
+}  // namespace
+}  // namespace WidgetTests
+
+namespace WidgetTests {
+namespace {
+
+TEST_F(VidAdurWidgetsTest, ThePanelFadesFromAForcedStartAfterItsDelayAndStopsWhenDestroyed) {
+    GameObject* go = MakeInactive(canvas, "Panel");
+    auto* group = go->AddComponent<CanvasGroup>();
+    auto* display = go->AddComponent<VidAdurDisplay>();
+    go->SetActive(true);
+
+    display->FadeAlpha(1.0f, 1.0f, 0.2f, 0.0f);
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 0.0f);
+    Seconds(0.2);
+    EXPECT_NEAR(group->GetAlpha(), 0.0f, 0.05f) << "still in its delay";
+    Seconds(1.1);
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 1.0f);
+
+    display->FadeAlpha(0.0f, 1.0f, 0.0f);  // from the current alpha
+    Seconds(0.5);
+    EXPECT_GT(group->GetAlpha(), 0.2f);
+    EXPECT_LT(group->GetAlpha(), 0.8f);
+    Engine::DestroyImmediate(go);
+    Seconds(0.6);  // a running fade must not touch the destroyed group
+}
+
+}  // namespace
+}  // namespace WidgetTests
+
+namespace WidgetTests {
+namespace {
+
+TEST_F(VidAdurWidgetsTest, TheStatsPanelFillsFiveNamedRowsInOrderAndLeavesAccuracyOut) {
+    GameObject* go = MakeInactive(canvas, "Stats");
+    std::vector<TARN::UI::RowStat*> rows;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* rowGo = MakeInactive(go->GetComponent<RectTransform>(), "Row");
+        auto* row = rowGo->AddComponent<TARN::UI::RowStat>();
+        row->_textStatName = MakeRect(rowGo->GetComponent<RectTransform>(), "Name")->GetGameObject()->AddComponent<Text>();
+        row->_fillBar = MakeImage(rowGo->GetComponent<RectTransform>(), "Fill", {0, 0}, {100, 10});
+        rowGo->SetActive(i != 2);  // an inactive row still counts
+        rows.push_back(row);
+    }
+    auto* stats = go->AddComponent<UIStatsContainer>();
+    go->SetActive(true);
+    auto vidAdur = TARN::CharacterData::CreateDefault("s");
+    vidAdur->genome = std::make_shared<GenomeAttributes>(GenomeAttributes{0.6f, 0.85f, 0.45f, 0.7f, 0.95f, 0.3f});
+    stats->SetVidAdur(*vidAdur);
+    Seconds(1.2);
+    const std::pair<const char*, float> expected[] = {
+        {"Speed", 0.95f}, {"Power", 0.85f}, {"Skill", 0.45f}, {"Stamina", 0.7f}, {"Temperamental", 0.3f}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(rows[i]->_textStatName->GetText(), expected[i].first) << i;
+        EXPECT_NEAR(rows[i]->_fillBar->GetFillAmount(), expected[i].second, 1e-4f) << i;
+    }
+    EXPECT_EQ(rows[5]->_textStatName->GetText(), "");
+}
+
+}  // namespace
+}  // namespace WidgetTests
+
+namespace WidgetTests {
+namespace {
+
+struct PickingScreen : TARN::UI::Components::ISkillSelectScreen {
+    std::vector<std::string> picked;
+    void OnSkillSelect(TARN::UI::Components::UISkillSelect& entry) override { picked.push_back(entry.modelData()->id); }
+};
+
+TEST_F(SkillCardTest, ASkillEntryShowsTheCatalogueNameAndHandsItselfToTheScreenOnAClick) {
+    GameObject* go = MakeInactive(canvas, "Entry");
+    auto* entry = go->AddComponent<UISkillSelect>();
+    GameObject* label = MakeRect(go->GetComponent<RectTransform>(), "Name")->GetGameObject();
+    label->AddComponent<Text>();
+    entry->_displayText = label->AddComponent<TARNDynamicText>();
+    entry->_inUseMarker = MakeRect(go->GetComponent<RectTransform>(), "InUse")->GetGameObject();
+    entry->_icon = MakeImage(go->GetComponent<RectTransform>(), "Icon", {0, 0}, {10, 10});
+    entry->_icon->SetSprite(iconSprite);
+    GameObject* buttonGo = MakeInactive(go->GetComponent<RectTransform>(), "Button");
+    buttonGo->AddComponent<Image>();
+    entry->_button = buttonGo->AddComponent<TARN::UI::TARNButton>();
+    buttonGo->SetActive(true);
+    go->SetActive(true);
+
+    PickingScreen screen;
+    auto skill = std::make_shared<TARN::DudAzezIkill>();
+    skill->id = "offense_01";
+    for (const bool inUse : {true, false}) {
+        entry->Initialize(&screen, skill, inUse);
+        EXPECT_EQ(label->GetComponent<Text>()->GetText(), "Finisher");
+        EXPECT_EQ(entry->_inUseMarker->ActiveSelf(), inUse);
+        EXPECT_EQ(entry->_icon->GetSprite(), nullptr);
+    }
+    entry->_button->onClick.Invoke(entry->_button.Get());
+    EXPECT_EQ(screen.picked, std::vector<std::string>{"offense_01"});
+    EXPECT_EQ(log.Count(Engine::LogType::Info, "Skill button clicked, AI target: Finisher"), 1u);
+
+    go->SetActive(false);  // not listening while disabled
+    entry->_button->onClick.Invoke(entry->_button.Get());
+    EXPECT_EQ(screen.picked.size(), 1u);
+}
+
+}  // namespace
+}  // namespace WidgetTests
+
+namespace WidgetTests {
+namespace {
+
+// Stands in for the genome detail popup: counts its show steps and keeps
+// the genome each one received.
+class GenomeDetailsProbe : public TARN::UI::PopupBase {
+public:
+    static inline std::vector<std::optional<float>> shown;  // speed of each show step's genome
+protected:
+    void BeforeShow(const std::any& payload) override {
+        const auto* genome = std::any_cast<GenomeAttributes>(&payload);
+        shown.push_back(genome ? std::optional<float>(genome->speed) : std::nullopt);
+    }
+};
+
+TEST_F(VidAdurWidgetsTest, TheDetailPopupOpensOnceWithTheGenomeTheGraphLastShowed) {
+    if (!Engine::TypeRegistry::Find("GenomeDetailsProbe"))
+        Engine::TypeRegistry::Register<GenomeDetailsProbe>("GenomeDetailsProbe");
+    TARN::UI::PopupResourcesMap::Instance()->popupNames["GenomeDetailsProbe"] = "Popup_GenomeDetails";
+    GameObject::Create("PopUpsController")->AddComponent<TARN::UI::PopUpsController>();
+    GenomeDetailsProbe::shown.clear();
+
+    GameObject* go = MakeInactive(canvas, "Graph");
+    auto* graph = go->AddComponent<MaximalGenomeGraph>();
+    graph->genomePopupButton = MakeButton(go->GetComponent<RectTransform>(), "Open", {0, 0}, {40, 40});
+    go->SetActive(true);
+    Frames(1);
+    graph->Set(Genome(0.3f));
+    graph->Set(Genome(0.8f));
+    graph->genomePopupButton->onClick.Invoke();
+    EXPECT_EQ(GenomeDetailsProbe::shown, (std::vector<std::optional<float>>{0.8f}));
+
+    // A graph without the popup hides its button and opens nothing.
+    GameObject* plainGo = MakeInactive(canvas, "PlainGraph");
+    auto* plain = plainGo->AddComponent<CharacterGenomeGraph>();
+    plain->enableDetailPopup = false;
+    plain->genomePopupButton = MakeButton(plainGo->GetComponent<RectTransform>(), "Open", {0, 0}, {40, 40});
+    plainGo->SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(plain->genomePopupButton->GetGameObject()->ActiveSelf());
+    plain->genomePopupButton->onClick.Invoke();
+    EXPECT_EQ(GenomeDetailsProbe::shown.size(), 1u);
+    TARN::UI::PopupResourcesMap::Instance()->popupNames.erase("GenomeDetailsProbe");
 }
 
 }  // namespace

@@ -6,17 +6,21 @@
 
 #include <SDL2/SDL.h>
 
+#include "characters/look/VidAdurAvatar.h"
 #include "engine/kernel/Resources.h"
 #include "engine/kernel/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
+#include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/interaction/EventSystem.h"
 #include "localization/LocalizationTypes.h"
 #include "tests/ui/AvatarFixture.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/WidgetTypes.h"
+#include "engine/ui/interaction/UIControlTypes.h"
 #include "ui/vidadur/VidAdurDisplay.h"
+#include "ui/vidadur/VidAdurList.h"
 
 namespace WidgetTests {
 namespace {
@@ -44,6 +48,7 @@ protected:
         if (!render) GTEST_SKIP() << "no OpenGL 3.3 core context";
         EventSystem::AttachTo(*render);
         EventSystem::EnsureExists();
+        Engine::UI::RegisterUIControlTypes();
         TARN::UI::RegisterWidgetTypes();
         TARN::Localization::RegisterLocalizationTypes();
         PrepareAvatarBuilding();
@@ -150,6 +155,53 @@ TEST_F(VidAdurWindowTest, TheDisplayShowsALiveFigureItsSkillsAndItsGenomeAndTurn
             if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f) ++changed;
         }
     EXPECT_GT(changed, 50) << "the live portrait did not change after the drag";
+}
+
+// A list of four rows from the row template; each portrait is one picture,
+// taken by the routine the row hands out. Saved as vidadur_list.png.
+TEST_F(VidAdurWindowTest, ListRowsShowOnePicturePortraitsAndTheInTeamTag) {
+    Engine::Log::SetConsoleLevel(Engine::LogType::Error);
+    const GameObject* stored = Engine::Resources::LoadTemplate("UI/VidAdur/VidAdurListItem");
+    ASSERT_NE(stored, nullptr);
+    RectTransform* container = MakeRect(canvas, "Rows", {0, 0}, {920, 300});
+    auto* layout = container->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(16);
+    layout->SetChildAlignment(ChildAlignment::MiddleCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    GameObject* rowTemplate = Engine::Instantiate(stored, canvas->GetTransform());
+    rowTemplate->SetActive(false);
+    GameObject* listGo = MakeInactive(canvas, "List");
+    auto* list = listGo->AddComponent<VidAdurList>();
+    list->listItem = rowTemplate->GetComponent<VidAdurListItem>();
+    list->targetContainer = container;
+    listGo->SetActive(true);
+
+    const auto& team = TARN::GlobalData::LocalUserProfile->team;
+    for (std::size_t i = 0; i < team.size(); ++i) {
+        VidAdurListItem* row = list->AddNewListItem(team[i]);
+        ASSERT_NE(row, nullptr);
+        row->SetInTeam(i < 2);
+        row->SetInUse(i == 0);
+        row->StartCoroutine(row->UpdatePortrait());
+    }
+    for (int i = 0; i < 4; ++i) Draw();
+    const Engine::CapturedImage image = Draw();
+    Engine::ScreenCapture::WritePNG((std::filesystem::current_path() / "vidadur_list.png").string(), image);
+
+    ASSERT_EQ(list->items().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        VidAdurListItem* row = list->items()[i];
+        SCOPED_TRACE(i);
+        ASSERT_NE(row->avatarView->Avatar(), nullptr);
+        EXPECT_FALSE(row->avatarView->Avatar()->GetGameObject()->ActiveInHierarchy()) << "one picture, no figure kept";
+        EXPECT_EQ(row->inTeamText->IsEnabled(), i < 2);
+        // The portrait's picture holds a figure: count the texture's opaque pixels.
+        const auto pixels = row->avatarView->RenderTexture()->ReadPixels();
+        int figure = 0;
+        for (std::size_t p = 3; p < pixels.size(); p += 4) figure += pixels[p] > 128;
+        EXPECT_GT(figure, static_cast<int>(pixels.size() / 4 / 20));
+    }
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ protected:
 
     void Initialize(std::shared_ptr<TResultType> data) {
         SetInteractable(true);
+        MarkDataReady();
         SetupPageDisplayData(std::move(data));
         if (PaginationBar* bar = paginationBar.Get())
             bar->SetPageIndex(0, true);

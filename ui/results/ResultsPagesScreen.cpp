@@ -12,7 +12,9 @@ void ResultsPagesScreen::Awake() {
     Engine::Ref<ResultsPagesScreen> self(this);
     if (PaginationBar* bar = paginationBar.Get())
         _pageListener = bar->onPageIndexChangedEvent.AddListener([self](int index) {
-            if (ResultsPagesScreen* me = self.Get()) me->OnPageIndexChanged(index);
+            // The bar announces its page when it starts; the pages stay hidden
+            // until the record is there.
+            if (ResultsPagesScreen* me = self.Get(); me && me->_hasData) me->OnPageIndexChanged(index);
         });
     if (TARNButton* finish = btnFinish.Get())
         _finishListener = finish->onClick.AddListener([self](UIButton* button) {
@@ -31,6 +33,7 @@ void ResultsPagesScreen::BeforeShow(const std::any& payload) {
     if (Engine::GameObject* pages = pageContainer.Get())
         for (Engine::Transform* page : pages->GetTransform()->GetChildren()) page->GetGameObject()->SetActive(false);
     SetInteractable(false);
+    _hasData = false;
 }
 
 void ResultsPagesScreen::SetInteractable(bool interactable) {

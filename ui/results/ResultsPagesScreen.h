@@ -47,11 +47,14 @@ protected:
     virtual void OnPageIndexChanged(int index);
     void OnContinueClicked(UIButton*) { ReturnToMainGame(); }
     void SetInteractable(bool interactable);
+    // Set once the record is there: page changes show pages from then on.
+    void MarkDataReady() { _hasData = true; }
 
 private:
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::UI::ListenerId _pageListener = 0, _finishListener = 0;
     bool _returning = false;
+    bool _hasData = false;
 };
 
 }  // namespace TARN::UI::Screens

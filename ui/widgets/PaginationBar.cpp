@@ -47,6 +47,7 @@ void PaginationBar::SetupForPageCount(int pageCount) {
 }
 
 void PaginationBar::ApplyPageSettings(bool force) {
+    _applyingSettings = true;
     Engine::UI::RectTransform* container = _container.Get();
     _pageButtons.clear();
     if (container)
@@ -76,6 +77,7 @@ void PaginationBar::ApplyPageSettings(bool force) {
     // when no event follows (the same page, not forced).
     if (IsValidPageIndex(_currentPageIndex)) SetPageIndexWithoutNotify(_currentPageIndex);
     SetPageIndex(_currentPageIndex, force);
+    _applyingSettings = false;
 }
 
 void PaginationBar::SetBulletSprite(int index, const std::shared_ptr<Engine::UI::Sprite>& sprite) {
@@ -94,7 +96,9 @@ void PaginationBar::SetPageIndex(int index, bool forceUpdate) {
 }
 
 void PaginationBar::SetPageIndexWithoutNotify(int index) {
-    if (_pageButtons.empty()) ApplyPageSettings(false);
+    // A bar without bullets has none after applying either: applying again
+    // from inside the apply would never end.
+    if (_pageButtons.empty() && !_applyingSettings) ApplyPageSettings(false);
     if (!IsValidPageIndex(index)) return;
     SetBulletSprite(_currentPageIndex, pageUnselectedSprite);
     _currentPageIndex = index;

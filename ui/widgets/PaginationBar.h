@@ -65,6 +65,7 @@ private:
 
     int _pageCount = 0;
     int _currentPageIndex = 0;
+    bool _applyingSettings = false;
     std::vector<Engine::Ref<Engine::UI::Button>> _pageButtons;
     std::vector<std::pair<Engine::Ref<Engine::UI::Button>, Engine::UI::ListenerId>> _bulletListeners;
     Engine::UI::ListenerId _previousListener = 0, _nextListener = 0;

@@ -9,6 +9,7 @@
 #include "match/cameras/TimeControl.h"
 #include "match/events/GameEvents.h"
 #include "match/game/TARNGame.h"
+#include "match/players/PlayerForm.h"
 #include "match/players/formactions/FormAction.h"
 #include "screens/match/results/Screen_LeagueResults.h"
 
@@ -42,8 +43,10 @@ void Screen_LeagueHUD::BeforeShow(const std::any&) {
             if (Screen_LeagueHUD* me = self.Get()) me->OnMatchFinish();
         });
     }
-    // The lead forms' previews (activeForms[0] and [4] at FORM_RESOLUTION)
-    // draw nothing yet, so there is nothing to hand them.
+    if (game && game->activeForms.size() > 4) {
+        if (UI::UI_Form* form = _teamAForm.Get()) form->Show(game->activeForms[0]->vidAdurConfig, FORM_RESOLUTION);
+        if (UI::UI_Form* form = _teamBForm.Get()) form->Show(game->activeForms[4]->vidAdurConfig, FORM_RESOLUTION);
+    }
     SetText(teamAName, GlobalData::LocalUserProfile ? GlobalData::LocalUserProfile->username : std::string());
     SetText(teamBName,
             GlobalData::CurrentOpponentProfile ? GlobalData::CurrentOpponentProfile->username : std::string());

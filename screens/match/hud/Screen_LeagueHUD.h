@@ -17,6 +17,7 @@
 #include "engine/kernel/Routine.h"
 #include "localization/components/TARNDynamicText.h"
 #include "match/game/TeamID.h"
+#include "ui/teamselect/TeamSelectForms.h"
 
 namespace TARN::Screens {
 
@@ -53,9 +54,8 @@ public:
             .Field("_goalObj", &Screen_LeagueHUD::_goalObj);
     }
 
-    // Designer-set. The lead forms' previews are placeholders that draw
-    // nothing yet; the template names their objects.
-    Engine::Ref<Engine::Component> _teamAForm, _teamBForm;
+    // Designer-set.
+    Engine::Ref<UI::UI_Form> _teamAForm, _teamBForm;  // the lead VurAvur of each side
     Engine::Ref<UI::Components::TARNDynamicText> teamAName, teamBName;
     std::vector<Engine::Ref<Engine::GameObject>> _countdownObjs;  // index = the number shown
     Engine::Ref<Engine::GameObject> _gameOnObj, _fullTimeObj, _halfTimeObj, _goalObj;

@@ -22,8 +22,9 @@ RankingChange RankChangeKind(int former, int now) {
 }
 
 RankingChange FriendsRankChangeKind(std::optional<int> former, std::optional<int> now) {
-    if (!now) return RankingChange::EQUAL;
-    return RankChangeKind(former.value_or(0), *now);
+    // Without both ranks there is no change to show (a first friends rank is no fall).
+    if (!now || !former) return RankingChange::EQUAL;
+    return RankChangeKind(*former, *now);
 }
 
 int PlayerResultSpriteIndex(int goals, int opponentGoals) {

@@ -16,8 +16,8 @@ using RankingChange = RankingDisplay::RankingChange;
 RankingChange RatingChangeKind(std::optional<int> ratingChange);
 // Ranks count from 1 at the top: a lower number is a rise.
 RankingChange RankChangeKind(int former, int now);
-// The friends rank may be absent on either side (counted as 0); without a
-// new rank nothing is shown as a change.
+// The friends rank may be absent on either side; without both there is no
+// change to show.
 RankingChange FriendsRankChangeKind(std::optional<int> former, std::optional<int> now);
 // The player's result sprite: 1 a win, 2 a loss, 0 a draw.
 int PlayerResultSpriteIndex(int goals, int opponentGoals);

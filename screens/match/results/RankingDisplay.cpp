@@ -12,7 +12,8 @@ void RankingDisplay::Start() {
 
 void RankingDisplay::Setup(int rating, int ranking, RankingChange rankingChange, bool usePositionSuffix) {
     if (UI::Components::TARNDynamicText* value = rankingValueText.Get())
-        value->SetDynamicText(usePositionSuffix ? UI::ToPositionString(ranking)
+        // No place yet (no friends, or no rank from the backend) is no "0th".
+        value->SetDynamicText(usePositionSuffix ? (ranking > 0 ? UI::ToPositionString(ranking) : NO_PLACE)
                                                 : QEL::Core::Util::Culture::FormatWhole(ranking));
     if (Engine::UI::Image* arrow = rankingChangeImage.Get()) {
         arrow->SetSprite(rankingChange == RankingChange::INCREASED ? rankingIncreasedSprite : rankingDecreasedSprite);

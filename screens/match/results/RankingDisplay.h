@@ -14,6 +14,7 @@ namespace TARN::Screens {
 class RankingDisplay : public Engine::Behaviour {
 public:
     enum class RankingChange { EQUAL = 0, INCREASED = 1, DECREASED = 2 };
+    static constexpr const char* NO_PLACE = "-";  // shown for a place of 0 or less
 
     // The arrow shows INCREASED or DECREASED and is hidden for EQUAL.
     void Setup(int rating, int ranking, RankingChange rankingChange, bool usePositionSuffix);

@@ -15,6 +15,7 @@
 #include "app/DeepLinkManager.h"
 #include "app/auth/AuthController.h"
 #include "app/auth/screens/Screen_Auth.h"
+#include "app/AppTypes.h"
 #include "app/auth/screens/Screen_LoadingScreen.h"
 #include "app/popups/PopUpsController.h"
 #include "app/screens/ScreensController.h"
@@ -63,6 +64,9 @@ protected:
         Engine::UI::RegisterTextComponentTypes();
         Engine::UI::RegisterUIControlTypes();
         TARN::Localization::RegisterLocalizationTypes();
+        // The screens' own classes, known before the navigator reads the
+        // templates, as start-up does.
+        TARN::RegisterAppTypes();
         if (!Engine::TypeRegistry::Find(AuthController::MAIN_SCREEN_NAME))
             Engine::TypeRegistry::Register<MainScreenStandIn>(AuthController::MAIN_SCREEN_NAME);
         Engine::Log::SetConsoleLevel(std::getenv("TARN_TEST_LOG") ? Engine::LogType::Info

@@ -12,21 +12,22 @@
 
 #include "app/scenes/SceneIndex.h"
 #include "app/scenes/ScenesController.h"
-#include "app/screens/ScreensController.h"
 #include "app/screens/Screen_MatchLoading.h"
+#include "app/screens/ScreensController.h"
 #include "core/config/Configs.h"
 #include "data/backend/api/APIManager.h"
 #include "data/backend/api/BackendSettings.h"
 #include "data/backend/api/TARNGameAPI.h"
 #include "data/backend/api/TARNGameAPIPaths.h"
+#include "data/backend/api/dummy/TARNGameAPIDummy.h"
 #include "data/backend/api/transport/WebRequestTransport.h"
 #include "data/backend/api/transport/WebRequestTransportAuth.h"
-#include "data/backend/api/dummy/TARNGameAPIDummy.h"
 #include "data/bundles/BundlesManager.h"
 #include "data/environment/ConfigApp.h"
 #include "data/global/GlobalData.h"
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
+#include "engine/crypto/Sha256.h"
 #include "engine/kernel/Application.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/SceneManager.h"
@@ -118,13 +119,18 @@ protected:
             }
         };
         note();
-        ASSERT_TRUE(DataTests::FramesUntil(*app, [&] {
-            note();
-            return menuUnloadedAt >= 0;
-        }, std::chrono::seconds(60)));
+        ASSERT_TRUE(DataTests::FramesUntil(
+            *app,
+            [&] {
+                note();
+                return menuUnloadedAt >= 0;
+            },
+            std::chrono::seconds(60)));
     }
     int FrameOf(Step step) const { return stepFrames[static_cast<int>(step)]; }
-    bool MenuLoaded() const { return Engine::SceneManager::GetSceneByBuildIndex(SceneIndex::mainMenu) != nullptr; }
+    bool MenuLoaded() const {
+        return Engine::SceneManager::GetSceneByBuildIndex(SceneIndex::mainMenu) != nullptr;
+    }
 
     TestSupport::TempFolder temp;
     TestSupport::LogCapture log;
@@ -147,7 +153,8 @@ TEST_F(MatchLoadingTest, StepsRunInOrderAndTheSkillDownloadFollowsTheOpeningFram
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arenaOpen ? "arena bundle open" : "arena bundle closed");
         if (c.arenaOpen) {
-            TARN::Bundles::BundlesManager::GetBundleWithName(TARN::Bundles::BundlesManager::ArenaBundleFromID("01"));
+            TARN::Bundles::BundlesManager::GetBundleWithName(
+                TARN::Bundles::BundlesManager::ArenaBundleFromID("01"));
         } else {
             TARN::Bundles::BundlesManager::UnloadAll();
             // Back in a fresh menu scene with its own loading screen, as after a match.
@@ -201,8 +208,45 @@ TEST_F(MatchLoadingTest, ASecondShowDuringARunStartsNothing) {
     });
     screens->ShowLoadingScreen();
     screens->ShowLoadingScreen();
-    ASSERT_TRUE(DataTests::FramesUntil(*app, [&] { return menuUnloadedAt >= 0; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(DataTests::FramesUntil(
+        *app, [&] { return menuUnloadedAt >= 0; }, std::chrono::seconds(60)));
     ASSERT_TRUE(DataTests::FramesUntilIdle(*app));
     EXPECT_EQ(footballLoads, 1);
     EXPECT_EQ(0u, log.CountAnywhere("Can't load Scene while another is being loaded"));
+}
+
+TEST_F(MatchLoadingTest, AnArenaBundleThatCannotBeFetchedStopsTheRunUntilItIsShownAgain) {
+    TestSupport::LoopbackServer server;
+    TARN::API::APIManager::Install(ClientWithoutModelConfig(server));
+    const std::string bytes = "the arena skin";
+    const std::string list =
+        nlohmann::json::array({{{"checksum", Engine::Crypto::Sha256Hex(std::string_view(bytes))},
+                                {"id", "arenaskin_01"},
+                                {"path", server.Url("/files/arenaskin_01.bin")},
+                                {"size", static_cast<std::int64_t>(bytes.size())}}})
+            .dump();
+    bool reachable = false;
+    server.On("GET", "/v1/config/asset-bundles/prod/android",
+              [list](const auto&) { return TestSupport::ScriptedResponse::Ok(list); });
+    server.On("GET", "/files/arenaskin_01.bin", [&](const auto&) {
+        return reachable ? TestSupport::ScriptedResponse::Ok(bytes, "application/octet-stream")
+                         : TestSupport::ScriptedResponse::Status(503);
+    });
+    int footballLoads = 0;
+    Engine::SceneManager::OnSceneLoaded([&](Engine::Scene& s) {
+        if (s.GetBuildIndex() == SceneIndex::footballGame) ++footballLoads;
+    });
+
+    screens->ShowLoadingScreen();
+    ASSERT_TRUE(DataTests::FramesUntil(
+        *app, [&] { return loading->CurrentStep() == Step::Stopped; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(DataTests::FramesUntilIdle(*app));
+    EXPECT_EQ(footballLoads, 0) << "no match scene without its arena";
+    EXPECT_TRUE(loading->GetGameObject()->ActiveSelf()) << "the cover stays up";
+
+    reachable = true;
+    screens->ShowLoadingScreen();  // as the error popup's retry does
+    ASSERT_TRUE(DataTests::FramesUntil(
+        *app, [&] { return menuUnloadedAt >= 0; }, std::chrono::seconds(60)));
+    EXPECT_EQ(footballLoads, 1);
 }

@@ -2,6 +2,8 @@
 // the scripted kicker: clock records with the score and all eight pawns, the
 // ball's shot records, a complete file at the final whistle; and a match in
 // Gameplay writes no log at all.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -69,11 +71,12 @@ TEST_F(MatchEventLogTest, AnEvaluationMatchLeavesItsWholeLogOnDisk) {
     EXPECT_TRUE(std::filesystem::exists(output / "Replays/TestLog.json"));
 
     int clocks = 0, actions = 0;
-    double lastTime = -1.0;
+    double lastTime = -1.0, longestQuiet = 0.0;
     nlohmann::json lastScore;
     for (const auto& record : log) {
         const double t = std::stod(record["timestamp"].get<std::string>());
         EXPECT_GE(t, lastTime);
+        if (lastTime >= 0.0) longestQuiet = std::max(longestQuiet, t - lastTime);
         lastTime = t;
         if (record["eventID"] == "clock") {
             ++clocks;
@@ -92,8 +95,14 @@ TEST_F(MatchEventLogTest, AnEvaluationMatchLeavesItsWholeLogOnDisk) {
             EXPECT_EQ(record["agentEntities"].size(), 8u);
         }
     }
-    // About one clock record a second of play (pauses after goals count too).
-    EXPECT_GE(clocks, SECONDS / 2);
+    // A clock record follows every second without a record (pauses after
+    // goals count too): the log covers the whole match with no quiet stretch
+    // longer than that second, the frame that notices it and the tenth the
+    // timestamps round to. How many of the records are clocks depends on how
+    // busy the match was: a pawn whose pass finds nobody logs it every step.
+    EXPECT_GT(clocks, 0);
+    EXPECT_GE(lastTime, SECONDS);
+    EXPECT_LE(longestQuiet, 1.2 + 1e-6);
     // What happens depends on the seed; that something does, and that every
     // shot record has its shape, does not.
     EXPECT_GT(actions, 0);

@@ -14,6 +14,8 @@
 #include "match/ball/Ball.h"
 #include "match/events/GameEvents.h"
 #include "match/players/PlayerForm.h"
+#include "match/cameras/TimeControl.h"
+#include "core/util/DeviceSleepSettings.h"
 #include "match/teams/TeamController.h"
 #include "tests/match/support/MatchFixture.h"
 
@@ -307,6 +309,29 @@ TEST_F(TARNGameTest, TheResultGoesIntoTheTournamentRecordWithItsMission) {
             EXPECT_EQ(finishedEvents, 1);
             EXPECT_EQ(Missions(MissionType::PlayedMatches), 1);
         }
+        Engine::DestroyImmediate(game->GetGameObject());
+    }
+}
+
+TEST_F(TARNGameTest, TheFinalWhistleRestoresTheNormalPaceAndLetsTheDeviceSleep) {
+    for (const bool withTimeControl : {true, false}) {
+        SCOPED_TRACE(withTimeControl ? "fast-forwarded" : "no time control in the scene");
+        TARNGame* game = MakeMatch(GameMode::Gameplay, 60);
+        ASSERT_NE(game, nullptr);
+        TARN::Util::DeviceSleepSettings::SetSleepAllowed(false);
+        game->StartGame();
+        KickOffWhenReady(*game);
+        if (withTimeControl)
+            Engine::GameObject::Create("TimeControl")->AddComponent<TARN::Cameras::TimeControl>()->SetFastForward(3.0f);
+        game->Debug_AutoFinishMatch();
+        PlayUntil(*game, [&] { return game->isMatchFinished; }, 20);
+        ASSERT_TRUE(game->isMatchFinished);
+        EXPECT_DOUBLE_EQ(Engine::Time::timeScale(), 1.0);
+        EXPECT_TRUE(TARN::Util::DeviceSleepSettings::IsSleepAllowed());
+        EXPECT_EQ(Engine::FindObjectsOfType<TARN::Cameras::TimeControl>().size(), withTimeControl ? 1u : 0u)
+            << "the end makes no time control";
+        for (auto* control : Engine::FindObjectsOfType<TARN::Cameras::TimeControl>())
+            Engine::DestroyImmediate(control->GetGameObject());
         Engine::DestroyImmediate(game->GetGameObject());
     }
 }

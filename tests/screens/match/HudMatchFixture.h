@@ -3,6 +3,7 @@
 // main canvas: the kick-off action shows the HUD from its template and
 // starts its countdown, as in the football scene. Time is the engine's own
 // clock, stepped one frame at a time.
+#include "tests/screens/match/GameServices.h"
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@ protected:
     using Screen_LeagueHUD = TARN::Screens::Screen_LeagueHUD;
 
     void SetUp() override {
+        EnsureGameServices();
         // The offline backend and the preferences write into a folder of the test's own.
         Engine::FileSystem::SetDataDirOverride(_data.Path());
         PlayedMatchFixture::SetUp();
@@ -44,6 +46,12 @@ protected:
         Engine::FileSystem::SetDataDirOverride({});
     }
 
+public:
+    // Both are used by the window test too.
+    static bool Shown(const Engine::Ref<Engine::GameObject>& object) { return object && object->ActiveSelf(); }
+    static std::string TextOf(const Engine::Ref<TARN::UI::Components::TARNDynamicText>& text) {
+        return text ? text->GetTextRenderer()->GetText() : "<none>";
+    }
     static void GiveSkills(TARN::UserProfileBaseResult& profile, std::size_t first) {
         const auto& ids = TARN::API::DummyResponses::SkillIds();
         for (const auto& record : profile.team) {
@@ -55,6 +63,7 @@ protected:
         }
     }
 
+protected:
     Screen_LeagueHUD* Hud() const { return screens ? dynamic_cast<Screen_LeagueHUD*>(screens->Current()) : nullptr; }
 
     // What the HUD's countdown shows: "2", "1", "0", "GO" or "" (nothing).
@@ -66,9 +75,6 @@ protected:
             if (Shown(hud->_countdownObjs[i])) shown += std::to_string(i);
         if (Shown(hud->_gameOnObj)) shown += "GO";
         return shown;
-    }
-    static bool Shown(const Engine::Ref<Engine::GameObject>& object) {
-        return object && object->ActiveSelf();
     }
 
     // Frames until `done` (or `limit` frames); true when it held.

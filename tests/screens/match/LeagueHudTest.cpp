@@ -5,6 +5,9 @@
 
 #include "engine/kernel/Time.h"
 #include "match/events/GameEvents.h"
+#include "match/teams/TeamController.h"
+#include "screens/match/blend/RuntimeBlendControls.h"
+#include "screens/match/blend/TeamBlendStrategyControl.h"
 #include "screens/match/hud/Panel_GameControls.h"
 #include "screens/match/results/Screen_LeagueResults.h"
 #include "tests/screens/match/HudMatchFixture.h"
@@ -137,6 +140,46 @@ TEST_F(LeagueHudTest, FastForwardStepsThroughTheSpeeds) {
         EXPECT_DOUBLE_EQ(Engine::Time::timeScale(), c.after);
         EXPECT_EQ(label->GetTextRenderer()->GetText(), c.label);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using TARN::Screens::RuntimeBlendControls;
+using TARN::Screens::TeamBlendStrategyControl;
+
+// The HUD's blend controls write the share of each VurAvur's first skill
+// into the pawn's own record: the strategy slider for the VurAvur picked on
+// the wheel (a pick moves the slider to that VurAvur's weight and changes
+// nothing), and the plain row one slider per pawn.
+TEST_F(LeagueHudTest, BlendControlsSetThePawnsSkillShare) {
+    TARNGame* game = KickedOff();
+    ASSERT_NE(game, nullptr);
+    Frames(2);
+    auto* strategy = Hud()->GetGameObject()->GetComponentInChildren<TeamBlendStrategyControl>(true);
+    ASSERT_NE(strategy, nullptr);
+    const auto& pawns = game->teamA()->activeDudAzezi;
+    ASSERT_EQ(strategy->SelectedCharacter(), pawns[0]->vidAdurConfig) << "the first VurAvur starts selected";
+
+    strategy->sliderControl->SetValue(0.0f);
+    EXPECT_EQ(TextOf(strategy->leftSkillPercentage), "0%");
+    EXPECT_EQ(TextOf(strategy->rightSkillPercentage), "100%");
+    EXPECT_EQ(pawns[0]->vidAdurConfig->skills->blend, 0.0f) << "skill 2 alone";
+
+    pawns[1]->vidAdurConfig->skills->blend = 0.3f;
+    strategy->characterButtons[1]->onClick.Invoke();
+    EXPECT_EQ(strategy->SelectedCharacter(), pawns[1]->vidAdurConfig);
+    EXPECT_FLOAT_EQ(strategy->sliderControl->GetValue(), 30.0f);
+    EXPECT_FLOAT_EQ(pawns[1]->vidAdurConfig->skills->blend, 0.3f) << "picking changes no weight";
+    EXPECT_EQ(pawns[0]->vidAdurConfig->skills->blend, 0.0f);
+
+    auto* row = Hud()->GetGameObject()->GetComponentInChildren<RuntimeBlendControls>(true);
+    ASSERT_NE(row, nullptr);
+    row->GetGameObject()->SetActive(true);
+    Frames(1);
+    row->sliders[2]->SetValue(100.0f);
+    EXPECT_EQ(pawns[2]->vidAdurConfig->skills->blend, 1.0f);
 }
 
 }  // namespace

@@ -141,11 +141,15 @@ void OfflineLeague::UpdateTeam(const CharacterList& team) {
     SaveProfile(*profile);
 }
 
-void OfflineLeague::UnlockArena(const std::string& arenaId) {
+OfflineLeague::ArenaUnlock OfflineLeague::UnlockArena(const std::string& arenaId, std::int32_t price) {
     auto profile = Profile();
-    if (!profile || profile->IsArenaUnlocked(arenaId)) return;
+    if (!profile) return ArenaUnlock::NoProfile;
+    if (profile->IsArenaUnlocked(arenaId)) return ArenaUnlock::AlreadyUnlocked;
+    if (profile->coins < price) return ArenaUnlock::NotEnoughCoins;
+    profile->coins -= price;
     profile->unlockedArenas.push_back(arenaId);
     SaveProfile(*profile);
+    return ArenaUnlock::Unlocked;
 }
 
 MatchHistoryResult OfflineLeague::Page(const std::vector<OfflineStore::MatchRow>& rows, const PaginationKey* after,

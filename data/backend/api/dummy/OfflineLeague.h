@@ -57,8 +57,10 @@ public:
 
     // The line-up kept in the profile.
     void UpdateTeam(const CharacterList& team);
-    // Marks the arena unlocked in the profile.
-    void UnlockArena(const std::string& arenaId);
+    enum class ArenaUnlock { Unlocked, AlreadyUnlocked, NotEnoughCoins, NoProfile };
+    // Takes the price from the stored coins and marks the arena unlocked;
+    // an arena already owned costs nothing again, and too few coins change nothing.
+    ArenaUnlock UnlockArena(const std::string& arenaId, std::int32_t price);
 
     // Finished matches, newest first, a page at a time: of one season, of
     // all seasons, or those one VurAvur played in.

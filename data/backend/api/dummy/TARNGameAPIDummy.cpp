@@ -15,6 +15,7 @@
 #include "data/seasons/SeasonDataHelper.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/kernel/Resources.h"
 
 namespace TARN::API {
 namespace {
@@ -36,6 +37,18 @@ std::int64_t NowUnixMs() {
 
 OfflineLeague League() {
     return OfflineLeague(OfflineStore::Shared());
+}
+
+// The catalogue entry whose price the store charges: the game state's
+// catalogue, else the packaged one.
+const ArenaItem* FindArena(const std::string& arenaId) {
+    const ArenaData* catalogue = nullptr;
+    if (!GlobalData::isNull()) catalogue = GlobalData::Instance()->arenaData.Get();
+    if (!catalogue) catalogue = Engine::Resources::Load<ArenaData>("Match/ArenaData");
+    if (!catalogue) return nullptr;
+    for (const ArenaItem& arena : catalogue->arenas)
+        if (arena.uniqueId == arenaId) return &arena;
+    return nullptr;
 }
 
 // What a server answers for a match it does not know.
@@ -355,7 +368,19 @@ void TARNGameAPIDummy::PurchaseMythicMysteryBox(APICallback<PurchaseMysteryBoxDa
 }
 
 void TARNGameAPIDummy::UnlockArena(const std::string& arenaId, APICallback<ArenaStatusResult> callback) {
-    League().UnlockArena(arenaId);
+    const ArenaItem* arena = FindArena(arenaId);
+    const auto refuse = [&](std::int64_t code, const char* message) {
+        const Json::OrderedValue body{{"message", message}, {"arena", arenaId}};
+        TARNWebResult<> failure("", TransferResult::ProtocolError, code, "POST", "", body.dump());
+        DummyAPIHelper::RunDelayResult<ArenaStatusResult>(TARNWebResult<ArenaStatusResult>(std::move(failure)),
+                                                          std::move(callback));
+    };
+    if (!arena) return refuse(404, "Arena not found");
+    switch (League().UnlockArena(arenaId, arena->unlockPrice)) {
+        case OfflineLeague::ArenaUnlock::NotEnoughCoins: return refuse(400, "Not enough coins");
+        case OfflineLeague::ArenaUnlock::NoProfile: return refuse(404, "Profile not found");
+        default: break;
+    }
     ArenaStatusResult status;
     status.arena = arenaId;
     status.isLocked = false;

@@ -40,7 +40,7 @@ public:
         : std::logic_error(operation + " is not implemented by the offline backend") {}
 };
 
-class TARNGameAPIDummy final : public ITARNGameAPI {
+class TARNGameAPIDummy : public ITARNGameAPI {
 public:
     // Hands APIManager the factory of this client (call once at start-up;
     // registration is explicit because a static initialiser in a static
