@@ -159,7 +159,10 @@ protected:
     }
     void SignInAsGuest() {
         std::string error;
-        program = TARN::Program::Create(TARN::CommandLine{}, error);
+        // The intro's 9 s are counted in frames, whatever the machine's load.
+        TARN::CommandLine commandLine;
+        commandLine.steppedClock = true;
+        program = TARN::Program::Create(commandLine, error);
         ASSERT_TRUE(program) << error;
         App().Startup();
         ASSERT_TRUE(FramesUntil([&] { return Current<TARN::Screens::Screen_Auth>() != nullptr; }));
