@@ -41,7 +41,7 @@ SANITIZE_ENV = ASAN_OPTIONS=strict_string_checks=1:detect_leaks=$(1) \
   LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizers/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DTARN_SANITIZE=address,undefined
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DTARN_SANITIZE=address,undefined -DTARN_BENCH=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && $(call SANITIZE_ENV,1) xvfb-run -a ctest --output-on-failure -j $(JOBS) --timeout 600 -E '$(WITH_DEVICES)'
 	cd $(SANITIZE_BUILD) && $(call SANITIZE_ENV,0) xvfb-run -a ctest --output-on-failure -j $(JOBS) --timeout 600 -R '$(WITH_DEVICES)'
