@@ -20,6 +20,8 @@
 #include "popups/Popup_AccountAndRating.h"
 #include "popups/Popup_GenericWebError.h"
 #include "popups/news/Popup_News.h"
+#include "screens/league/Screen_LeagueHome.h"
+#include "screens/league/Screen_LeagueLineUp.h"
 #include "ui/common/GlobalUIFlags.h"
 
 namespace TARN::Screens {
@@ -114,8 +116,12 @@ void Screen_MainScreen::BeforeShow(const std::any& payload) {
     Wire(newsPopupButton, [this] {
         if (UI::PopUpsController* popups = UI::PopUpsController::Get()) popups->Show<Popups::Popup_News>(_payload);
     });
-    Wire(editSquadBtn, [] { OpenScreen("Screen_LeagueLineUp"); });
-    Wire(globalLeagueButton, [] { OpenScreen("Screen_LeagueHome"); });
+    Wire(editSquadBtn, [] {
+        if (UI::ScreensController* screens = UI::ScreensController::instance()) screens->Show<Screen_LeagueLineUp>();
+    });
+    Wire(globalLeagueButton, [] {
+        if (UI::ScreensController* screens = UI::ScreensController::instance()) screens->Show<Screen_LeagueHome>();
+    });
     Wire(challengeFriendBtn, [] { OpenScreen("Screen_ChallengeAFriend"); });
     Wire(battlePassButton, [this] { OnBattlePassClicked(); });
     BattlePassInitialization();

@@ -34,6 +34,8 @@
 #include "main/Program.h"
 #include "screens/hub/Screen_MainScreen.h"
 #include "screens/hub/Screen_MainSettings.h"
+#include "screens/league/Screen_LeagueHome.h"
+#include "screens/league/Screen_LeagueLineUp.h"
 #include "tests/support/PackagedContent.h"
 #include "tests/support/TempFolder.h"
 #include "ui/widgets/ScreenHeader.h"
@@ -187,7 +189,21 @@ TEST_F(HubWindowTest, AGuestReachesTheHubAndItsSettingsByClicks) {
     Click(settings->sfxToggle.Get());
     EXPECT_FALSE(TARN::Settings::SettingsManager::Instance()->SfxEnabled());
     Click(settings->backButton.Get());
-    EXPECT_TRUE(FramesUntil([&] { return Current<Screen_MainScreen>() != nullptr; }));
+    ASSERT_TRUE(FramesUntil([&] { return Current<Screen_MainScreen>() != nullptr; }));
+
+    // The play button leads to the league, the squad button to the line-up.
+    hub = Current<Screen_MainScreen>();
+    Frames(3);
+    Click(hub->globalLeagueButton.Get());
+    ASSERT_TRUE(FramesUntil([&] { return Current<TARN::Screens::Screen_LeagueHome>() != nullptr; }));
+    Picture("league-home.png");
+    TARN::UI::ScreensController::instance()->GoBack();
+    ASSERT_TRUE(FramesUntil([&] { return Current<Screen_MainScreen>() != nullptr; }));
+    hub = Current<Screen_MainScreen>();
+    Frames(3);
+    Click(hub->editSquadBtn.Get());
+    ASSERT_TRUE(FramesUntil([&] { return Current<TARN::Screens::Screen_LeagueLineUp>() != nullptr; }));
+    Picture("line-up.png");
 }
 
 }  // namespace
