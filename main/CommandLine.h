@@ -21,6 +21,9 @@ struct CommandLine {
     std::optional<std::string> output;      // folder for Logs/ and statistics.json
     std::optional<std::string> configs;     // folder whose settings files replace the packaged ones
     std::optional<std::string> screenshot;  // a windowed run saves its last frame here as PNG
+    // Not a flag: a window test asks for frames of one tick each, so what it
+    // sees does not depend on how loaded the machine is.
+    bool steppedClock = false;
 
     // Parses argv[1..]; on a bad argument returns nullopt and sets error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -45,7 +45,7 @@ std::unique_ptr<Program> Program::Create(const CommandLine& commandLine, std::st
     settings.batchmode = commandLine.batchmode;
     settings.frameLimit = commandLine.frames;
     // A screenshot names a frame: it must be the same picture every run.
-    settings.steppedClock = commandLine.screenshot.has_value() && !commandLine.batchmode;
+    settings.steppedClock = (commandLine.screenshot.has_value() || commandLine.steppedClock) && !commandLine.batchmode;
     // A headless run plays at the training time scale: every frame of the
     // virtual clock must get all its physics steps, or the match clock runs
     // ahead of the ball. (The cap guards real-time loops against spirals;

@@ -121,13 +121,16 @@ protected:
 
     Engine::Application& App() { return program->GetApplication(); }
     template <typename F>
+    // The clock is stepped, so the limit is game time counted in frames: a
+    // loaded machine makes the test slower, never different.
     bool FramesUntil(F done, std::chrono::seconds limit = std::chrono::seconds(60)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline || !App().Frame()) return false;
+        const long frames = static_cast<long>(limit.count()) * kFramesPerSecond;
+        for (long frame = 0; !done(); ++frame) {
+            if (frame > frames || !App().Frame()) return false;
         }
         return true;
     }
+    static constexpr long kFramesPerSecond = 60;
     template <typename T>
     T* Current() {
         TARN::UI::ScreensController* screens = TARN::UI::ScreensController::instance();
@@ -159,7 +162,10 @@ protected:
     }
     void SignInAsGuest() {
         std::string error;
-        program = TARN::Program::Create(TARN::CommandLine{}, error);
+        // The intro's 9 s are counted in frames, whatever the machine's load.
+        TARN::CommandLine commandLine;
+        commandLine.steppedClock = true;
+        program = TARN::Program::Create(commandLine, error);
         ASSERT_TRUE(program) << error;
         App().Startup();
         ASSERT_TRUE(FramesUntil([&] { return Current<TARN::Screens::Screen_Auth>() != nullptr; }));
