@@ -134,13 +134,16 @@ protected:
 
     Engine::Application& App() { return program->GetApplication(); }
     template <typename F>
+    // The clock is stepped, so the limit is game time counted in frames: a
+    // loaded machine makes the test slower, never different.
     bool FramesUntil(F done, std::chrono::seconds limit = std::chrono::seconds(60)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline || !App().Frame()) return false;
+        const long frames = static_cast<long>(limit.count()) * kFramesPerSecond;
+        for (long frame = 0; !done(); ++frame) {
+            if (frame > frames || !App().Frame()) return false;
         }
         return true;
     }
+    static constexpr long kFramesPerSecond = 60;
     void Frames(int n) {
         for (int i = 0; i < n; ++i) App().Frame();
     }
@@ -194,7 +197,11 @@ protected:
 
 TEST_F(LeagueMatchRoadWindowTest, FromTheHubThroughALeagueMatchAndBackAndTheResultSurvivesARestart) {
     std::string error;
-    program = TARN::Program::Create(TARN::CommandLine{}, error);
+    // Frames of one tick each: the road's timed steps (the cover's 5 s, the
+    // intro's 9 s, the countdown) come out the same on any machine.
+    TARN::CommandLine commandLine;
+    commandLine.steppedClock = true;
+    program = TARN::Program::Create(commandLine, error);
     ASSERT_TRUE(program) << error;
     App().Startup();
     ASSERT_TRUE(FramesUntil([&] { return Current<Screen_Auth>() != nullptr; })) << "start-up ends on Screen_Auth";
@@ -262,16 +269,12 @@ TEST_F(LeagueMatchRoadWindowTest, FromTheHubThroughALeagueMatchAndBackAndTheResu
     EXPECT_EQ(GlobalData::CurrentOpponentProfile->id, record->opponent->id) << "against the matched opponent";
     auto* intro = CinematicIntro3D::Current();
     ASSERT_TRUE(intro);
-    // The intro's 9 s start under the cover; on a slow machine (a loaded
-    // test run) they may have run out by the time the cover is gone.
-    if (intro->IsShown() && Current<Screen_FootbalIntro>()) {
-        const Measures introPicture = Picture("intro", 5);
-        EXPECT_GT(introPicture.pitch, 0.05) << "the intro camera shows the pitch";
-    } else {
-        std::cout << "the intro ended under the loading cover; no picture of it\n";
-    }
-    // A tap ends the intro.
-    if (intro->IsShown() && Current<Screen_FootbalIntro>()) {
+    // The intro's 9 s start under the cover, which goes after 5 s: about 4 s
+    // of it are left to see, and a tap ends it.
+    ASSERT_TRUE(intro->IsShown() && Current<Screen_FootbalIntro>()) << "the intro outlives the cover";
+    const Measures introPicture = Picture("intro", 5);
+    EXPECT_GT(introPicture.pitch, 0.05) << "the intro camera shows the pitch";
+    {
         int width = 0, height = 0;
         SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &width, &height);
         ClickAt(width / 2, height / 2);
