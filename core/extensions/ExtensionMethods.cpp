@@ -4,6 +4,8 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "core/util/Culture.h"
 #include "engine/base/Log.h"
@@ -28,14 +30,26 @@ float ExtensionMethods::ToNumber(const std::string& text) {
 
 std::string ExtensionMethods::DeconstructCamelCase(const std::string& text) {
     // Two passes, in this order: split an acronym from the word after it,
-    // then split a lower-case letter from whatever follows it.
-    static const char16_t* const kPatterns[] = {u"(\\P{Ll})(\\P{Ll}\\p{Ll})", u"(\\p{Ll})(\\P{Ll})"};
+    // then split a lower-case letter from whatever follows it. Compiled once:
+    // the match asks for it at every announced action.
+    static const auto kPatterns = [] {
+        std::array<std::unique_ptr<icu::RegexPattern>, 2> patterns;
+        const char16_t* const sources[] = {u"(\\P{Ll})(\\P{Ll}\\p{Ll})", u"(\\p{Ll})(\\P{Ll})"};
+        for (std::size_t i = 0; i < patterns.size(); ++i) {
+            UParseError where;
+            UErrorCode status = U_ZERO_ERROR;
+            patterns[i].reset(icu::RegexPattern::compile(icu::UnicodeString(sources[i]), 0, where, status));
+            if (U_FAILURE(status)) patterns[i].reset();
+        }
+        return patterns;
+    }();
     icu::UnicodeString value = icu::UnicodeString::fromUTF8(text);
-    for (const char16_t* pattern : kPatterns) {
+    for (const auto& pattern : kPatterns) {
+        if (!pattern) return text;
         UErrorCode status = U_ZERO_ERROR;
-        icu::RegexMatcher matcher(icu::UnicodeString(pattern), value, 0, status);
+        std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(value, status));
         if (U_FAILURE(status)) return text;
-        icu::UnicodeString replaced = matcher.replaceAll(u"$1 $2", status);
+        icu::UnicodeString replaced = matcher->replaceAll(u"$1 $2", status);
         if (U_FAILURE(status)) return text;
         value = replaced;
     }

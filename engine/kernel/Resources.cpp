@@ -59,6 +59,113 @@ bool LooksLikeAsset(const Json& j) {
     return j.contains("type") && j["type"].is_string() && !LooksLikeTemplate(j);
 }
 
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) return std::nullopt;
+    return text;
+}
+
+// What a resource text is, found without building it: the top-level keys
+// decide, and a template is known at its first template key.
+struct TextKind {
+    bool asset = false;  // LooksLikeAsset
+    std::string type;    // the asset's type name
+};
+
+class KindSniffer : public nlohmann::json_sax<Json> {
+public:
+    TextKind kind;
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t& value) override {
+        if (_depth == 1 && _key == "type") {
+            _typeIsString = true;
+            kind.type = value;
+        }
+        return Value();
+    }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override {
+        if (_depth == 0) _topIsObject = true;
+        Open();
+        return true;
+    }
+    bool key(string_t& key) override {
+        if (_depth != 1) return true;
+        _key = key;
+        if (key == "type") _typeIsString = false;
+        if (key == "components" || key == "children" || key == "transform" || key == "roots" || key == "name") {
+            _template = true;
+            return false;  // nothing further can make it an asset
+        }
+        return true;
+    }
+    bool end_object() override {
+        Close();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        Open();
+        return true;
+    }
+    bool end_array() override {
+        Close();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        _broken = true;
+        return false;
+    }
+
+    void Finish(bool parsed) {
+        kind.asset = _topIsObject && parsed && !_broken && !_template && _typeIsString;
+        if (!kind.asset) kind.type.clear();
+    }
+
+private:
+    bool Value() {
+        if (_depth == 1) _key.clear();
+        return true;
+    }
+    void Open() { ++_depth; }
+    void Close() {
+        if (--_depth == 1) _key.clear();
+    }
+
+    int _depth = 0;
+    std::string _key;  // the top-level key whose value is being read
+    bool _topIsObject = false;
+    bool _typeIsString = false;
+    bool _template = false;
+    bool _broken = false;
+};
+
+TextKind SniffText(const std::string& text) {
+    // Without the key anywhere it cannot be an asset: no need to read it.
+    if (text.find("\"type\"") == std::string::npos) return {};
+    KindSniffer sniffer;
+    const bool parsed = Json::sax_parse(text, &sniffer);
+    sniffer.Finish(parsed);
+    return sniffer.kind;
+}
+
+// Packaged files are sniffed once per version of the file.
+struct SniffedFile {
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    TextKind kind;
+};
+std::map<std::string, SniffedFile, std::less<>> g_sniffed;
+
 void CollectJsonFiles(const std::filesystem::path& root, const std::filesystem::path& dir,
                       std::vector<std::string>& out) {
     std::error_code ec;
@@ -104,11 +211,7 @@ std::optional<std::string> Resources::ReadText(std::string_view rawPath) {
     if (path.empty()) return std::nullopt;
     for (auto it = g_providers.rbegin(); it != g_providers.rend(); ++it)
         if (auto text = (*it)->ReadText(path)) return text;
-    std::ifstream in(PackagedContentRoot() / (path + ".json"), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    return ReadFile(PackagedContentRoot() / (path + ".json"));
 }
 
 Object* Resources::FromJson(const Json& json, std::string_view path) {
@@ -177,7 +280,37 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
 namespace {
 
 // Resource paths of every JSON file under the folder, sorted and unique.
-std::vector<std::string> PathsUnder(const std::string& folder);
+std::vector<std::string> PathsUnder(const std::string& folder) {
+    std::vector<std::string> paths;
+    const auto root = PackagedContentRoot();
+    CollectJsonFiles(root, folder.empty() ? root : root / folder, paths);
+    for (auto& provider : g_providers)
+        for (auto& p : provider->ListPaths())
+            if (folder.empty() || p.rfind(folder + "/", 0) == 0) paths.push_back(p);
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+}
+
+// The kind of the text Resources::ReadText would give for `path`.
+std::optional<TextKind> KindOf(const std::string& path) {
+    for (auto it = g_providers.rbegin(); it != g_providers.rend(); ++it)
+        if (auto text = (*it)->ReadText(path)) return SniffText(*text);
+    const std::filesystem::path file = PackagedContentRoot() / (path + ".json");
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(file, ec);
+    if (ec) return std::nullopt;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) return std::nullopt;
+    if (auto it = g_sniffed.find(path); it != g_sniffed.end() && it->second.written == written &&
+                                        it->second.size == size)
+        return it->second.kind;
+    auto text = ReadFile(file);
+    if (!text) return std::nullopt;
+    TextKind kind = SniffText(*text);
+    g_sniffed[path] = SniffedFile{written, size, kind};
+    return kind;
+}
 
 }  // namespace
 
@@ -193,40 +326,28 @@ std::vector<GameObject*> Resources::LoadAllTemplates(std::string_view rawFolder)
     return out;
 }
 
-namespace {
-
-std::vector<std::string> PathsUnder(const std::string& folder) {
-    std::vector<std::string> paths;
-    const auto root = PackagedContentRoot();
-    CollectJsonFiles(root, folder.empty() ? root : root / folder, paths);
-    for (auto& provider : g_providers)
-        for (auto& p : provider->ListPaths())
-            if (folder.empty() || p.rfind(folder + "/", 0) == 0) paths.push_back(p);
-    std::sort(paths.begin(), paths.end());
-    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
-    return paths;
+std::vector<Object*> Resources::LoadAllObjects(std::string_view rawFolder) {
+    return LoadAllObjects(rawFolder, nullptr);
 }
 
-}  // namespace
-
-std::vector<Object*> Resources::LoadAllObjects(std::string_view rawFolder) {
-    std::string folder = Normalize(rawFolder);
-    std::vector<std::string> paths;
-    const auto root = PackagedContentRoot();
-    CollectJsonFiles(root, folder.empty() ? root : root / folder, paths);
-    for (auto& provider : g_providers)
-        for (auto& p : provider->ListPaths())
-            if (folder.empty() || p.rfind(folder + "/", 0) == 0) paths.push_back(p);
-    std::sort(paths.begin(), paths.end());
-    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+std::vector<Object*> Resources::LoadAllObjects(std::string_view rawFolder, AssetTypeTest isWanted) {
+    // Per test, the answer for each registered type name asked about.
+    static std::map<std::pair<AssetTypeTest, std::string>, bool> wanted;
     std::vector<Object*> out;
-    for (const auto& p : paths) {
+    for (const auto& p : PathsUnder(Normalize(rawFolder))) {
         // Only data assets: settings files and templates in the same folders
         // must not be turned into objects by a search.
-        auto text = ReadText(p);
-        if (!text) continue;
-        Json j = Json::parse(*text, nullptr, false);
-        if (j.is_discarded() || !j.is_object() || !LooksLikeAsset(j)) continue;
+        const auto kind = KindOf(p);
+        if (!kind || !kind->asset) continue;
+        if (isWanted) {
+            const TypeInfo* info = TypeRegistry::Find(kind->type);
+            // An unknown type is loaded all the same, so its error names the file.
+            if (info && info->makeAsset) {
+                auto [it, fresh] = wanted.try_emplace({isWanted, kind->type}, false);
+                if (fresh) it->second = isWanted(*info->makeAsset());
+                if (!it->second) continue;
+            }
+        }
         if (Object* o = Load(p)) out.push_back(o);
     }
     return out;

@@ -63,14 +63,21 @@ public:
     }
     // Every asset of type T (or a subclass) found under `folder` ("" = all)
     // in the packaged folder and the providers.
+    // Files of other types are read no further than their type name.
     template <typename T>
     static std::vector<T*> LoadAll(std::string_view folder = "") {
         std::vector<T*> out;
-        for (Object* o : LoadAllObjects(folder))
+        for (Object* o : LoadAllObjects(folder, [](const DataAsset& probe) {
+                 return dynamic_cast<const T*>(&probe) != nullptr;
+             }))
             if (auto* t = dynamic_cast<T*>(o)) out.push_back(t);
         return out;
     }
     static std::vector<Object*> LoadAllObjects(std::string_view folder);
+    // Only the assets whose type `isWanted` accepts, asked once per type
+    // name with a blank asset of that type.
+    using AssetTypeTest = bool (*)(const DataAsset& probe);
+    static std::vector<Object*> LoadAllObjects(std::string_view folder, AssetTypeTest isWanted);
     // Every template found under `folder` in the packaged folder and the
     // providers (the navigators map their screen and popup classes with it).
     static std::vector<GameObject*> LoadAllTemplates(std::string_view folder);

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/LookupCache.h"
 #include "engine/ml/agents/Academy.h"
 #include "engine/ml/agents/BehaviorParameters.h"
 #include "engine/ml/onnx/PolicyModel.h"
@@ -28,7 +29,10 @@ Agent::Agent() : _agentId(NextAgentId()), _sensor(std::make_unique<VectorSensor>
 Agent::~Agent() = default;
 
 BehaviorParameters* Agent::GetBehaviorParameters() const {
-    return GetComponent<BehaviorParameters>();
+    // Asked several times at every decision.
+    static LookupCache<BehaviorParameters> cache;
+    const GameObject* object = GetGameObject();
+    return object ? cache.Get(*object, [this] { return GetComponent<BehaviorParameters>(); }) : nullptr;
 }
 
 void Agent::LazyInitialize() {

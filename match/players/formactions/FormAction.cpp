@@ -54,6 +54,7 @@ void FormAction::Run(TARN::Game::TARNGame* matchGame, PlayerForm* form, FormActi
 
     AddClockLogMarker("-Started");
     Begin();
+    endedInBegin = isTerminated;
     if (isTerminated || !form) return;
 
     // Without the controller's shared hold (a copy run by hand) the copy

@@ -69,6 +69,7 @@ public:
 
     // --- set by the run ---
     bool isTerminated = false;          // the copy has ended
+    bool endedInBegin = false;          // it ended in its start step: no routine ever ran
     Engine::Ref<FormAction> archetype;  // the asset this copy was made from; null on an archetype
 
     // Binds the loaded gameplay settings. Called on every archetype when a

@@ -63,11 +63,22 @@ void FormActionsController::SelectAndRunAction() {
     PlayerForm* pawn = _form.Get();
     FormAction* best =
         (pawn && FormAction::seams.selectBestAction) ? FormAction::seams.selectBestAction(*pawn) : nullptr;
-    if (best)
+    if (best && RepeatsFailedStart(std::type_index(typeid(*best))))
+        LogMarker("-Continued");
+    else if (best)
         ChangeToAction(std::type_index(typeid(*best)), false);
     else
         ChangeToAction<FormAction_Idle>(false);
     if (pawn && FormAction::seams.afterSelection) FormAction::seams.afterSelection(*pawn);
+}
+
+bool FormActionsController::RepeatsFailedStart(std::type_index type) const {
+    // A copy that ended in its start step (a pass with no receiver) did
+    // nothing to redo: the policy picking it again at the decisions that
+    // follow is the same attempt, not a fresh failure, mood penalty and
+    // record at every turn.
+    return !forceAction && _currentAction && _currentAction->endedInBegin &&
+           std::type_index(typeid(*_currentAction)) == type;
 }
 
 bool FormActionsController::HasAction(std::type_index type) const {

@@ -3,7 +3,9 @@
 // holds the pawn's archetype list and at most one running copy, and decides
 // whether a requested action replaces the current one:
 //   - the same type as the current action, while that is still running: it
-//     goes on ("-Continued"); an ended one is run afresh;
+//     goes on ("-Continued"); an ended one is run afresh, except that the
+//     selection picking again a copy that ended in its start step (a pass
+//     with no receiver) goes on with it;
 //   - otherwise the switch happens only when forced, when there is no
 //     current action, or when the current one has ended or can be
 //     interrupted; else nothing changes ("-Aborted");
@@ -118,6 +120,7 @@ protected:
 
 private:
     std::shared_ptr<FormAction> MakeCopy(FormAction& archetype) const;
+    bool RepeatsFailedStart(std::type_index type) const;
     void LogMarker(const char* suffix) const;
 
     Engine::Ref<FormActionsList> _actionArchetypes;  // designer reference

@@ -95,12 +95,25 @@ struct SpriteMap : DataAsset {
     }
 };
 
+struct GoldMap : SpriteMap {
+    static void DescribeFields(auto& t) { SpriteMap::DescribeFields(t); }
+};
+
+// Counts how many were built from resources.
+struct Counted : DataAsset {
+    static inline int built = 0;
+    void OnLoaded() override { ++built; }
+    static void DescribeFields(auto&) {}
+};
+
 class FieldTableTest : public KernelTests::KernelTest {
 protected:
     FieldTableTest() {
         TypeRegistry::Register<Reward>("Reward");
         TypeRegistry::Register<CoinReward>("CoinReward");
         TypeRegistry::Register<SpriteMap>("SpriteMap");
+        TypeRegistry::Register<GoldMap>("GoldMap");
+        TypeRegistry::Register<Counted>("Counted");
     }
 };
 
@@ -215,6 +228,34 @@ TEST_F(FieldTableTest, DataAssetsLoadByPathWithResourceReferences) {
     Destroy(event);
     EXPECT_FALSE(ref);
     EXPECT_NE(Resources::Load<SpriteMap>("Maps/Event"), nullptr) << "a destroyed asset loads afresh";
+    Resources::RemoveProvider(provider);
+}
+
+TEST_F(FieldTableTest, ASearchByTypeBuildsOnlyTheAssetsOfThatTypeAndItsSubtypes) {
+    auto provider = std::make_shared<MemoryResourceProvider>();
+    provider->Set("Search/Plain", R"({"type": "SpriteMap", "fields": {}})");
+    provider->Set("Search/Inline", R"({"type": "GoldMap", "sprites": {"coin": "gold.png"}})");
+    provider->Set("Search/Other", R"({"type": "Counted", "fields": {}})");
+    provider->Set("Search/Template", R"({"components": [], "type": "SpriteMap"})");
+    provider->Set("Search/TemplateLater", R"({"type": "SpriteMap", "fields": {}, "name": "Thing"})");
+    provider->Set("Search/Nested", R"({"fields": {"type": "SpriteMap"}})");
+    provider->Set("Search/TypeNotText", R"({"type": {"name": "SpriteMap"}})");
+    provider->Set("Search/Broken", R"({"type": "SpriteMap", "fields": {)");
+    Resources::AddProvider(provider);
+    Counted::built = 0;
+
+    const auto maps = Resources::LoadAll<SpriteMap>("Search");
+    ASSERT_EQ(maps.size(), 2u);
+    EXPECT_EQ(maps[0], Resources::Load<SpriteMap>("Search/Inline"));
+    EXPECT_EQ(maps[0]->sprites.at("coin"), "gold.png");
+    EXPECT_EQ(maps[1], Resources::Load<SpriteMap>("Search/Plain"));
+    EXPECT_EQ(Counted::built, 0) << "an asset of another type is not built by the search";
+
+    EXPECT_EQ(Resources::LoadAll<Counted>("Search").size(), 1u);
+    EXPECT_EQ(Counted::built, 1);
+    EXPECT_EQ(Resources::LoadAll<DataAsset>("Search").size(), 3u);
+    EXPECT_EQ(Resources::LoadAllObjects("Search").size(), 3u);
+    EXPECT_EQ(Counted::built, 1) << "loaded once, then cached";
     Resources::RemoveProvider(provider);
 }
 

@@ -20,6 +20,7 @@
 #include "match/players/formactions/pass/FormAction_PassToOffensiveRicochet.h"
 #include "match/players/formactions/pass/FormAction_PassToSafest.h"
 #include "match/players/formactions/pass/FormAction_PassToSafestRicochet.h"
+#include "match/players/formactions/general/FormAction_Idle.h"
 #include "match/ricochet/RicochetHelper.h"
 #include "tests/match/formactions/PassFixture.h"
 
@@ -227,6 +228,44 @@ TEST_F(PassActionsTest, AGroundPassWithoutAReceiverEndsAtOnceWithAMoodPenaltyAnd
         EXPECT_EQ(game->ball()->possessingPlayer.Get(), holderBefore) << "no kick";
         Clear();
     }
+}
+
+TEST_F(PassActionsTest, AFailedGroundPassChosenAgainIsTheSameAttemptUntilAnotherActionRuns) {
+    PlayerForm* passer = Pawn(TeamID::TeamA, 0, 0);
+    Pawn(TeamID::TeamB, 14, 4);
+    Pawn(TeamID::TeamA, 10, 0);  // both teammates pressed
+    Pawn(TeamID::TeamA, 20, 0);
+    Settle();
+    GiveBall(passer);
+    const float moodBefore = passer->blackboard->temperamentalMood;
+    FormAction* failed = Start(Kind::OffensiveOpen, passer);
+    ASSERT_TRUE(failed && failed->isTerminated);
+    FormAction_Idle idle;
+    idle.SetName("FormAction_Idle");
+    idle.isEnabled = true;
+    idle.canBeInterrupted = true;
+    list.actions.push_back(&idle);
+    current->Initialize(*passer);
+
+    // The forced decisions that follow pick the same pass while nothing changes.
+    FormAction* pick = &offensiveOpen;
+    FormAction::seams.selectBestAction = [&pick](PlayerForm&) { return pick; };
+    for (int turn = 0; turn < 5; ++turn) {
+        current->SelectAndRunAction();
+        Frames(1);
+    }
+    EXPECT_EQ(current->currentAction(), failed);
+    EXPECT_EQ(records.size(), 1u);
+    const float penalty = settings->temperamentalPassErrorAddition;
+    EXPECT_FLOAT_EQ(passer->blackboard->temperamentalMood, moodBefore + penalty);
+
+    // Another action in between makes the next pick a new attempt.
+    pick = &idle;
+    current->SelectAndRunAction();
+    pick = &offensiveOpen;
+    current->SelectAndRunAction();
+    EXPECT_EQ(records.size(), 2u);
+    EXPECT_FLOAT_EQ(passer->blackboard->temperamentalMood, moodBefore + 2 * penalty);
 }
 
 TEST(LobAngleTest, FallsFromStraightUpToFortyFiveAtThirtyMetresAndNeverKicksDown) {

@@ -50,8 +50,12 @@ Engine::Routine FormAction_MoveWithBall::CustomExecutionRoutine() {
         const bool left = form->LeftSide();
         const InfluenceNode* chosen = nullptr;
         float best = NO_GOAL_DISTANCE;
+        // The overlap test only for a cell that would win; with the debug
+        // view on every cell is tested, so each shows its sphere.
+        const bool showEveryTest = form->blackboard && form->blackboard->showDebug;
         for (const InfluenceNode* cell : cells) {
             const float goalDistance = left ? cell->distanceToGoalB : cell->distanceToGoalA;
+            if (!showEveryTest && !(goalDistance < best)) continue;
             if (IsCellBlocked(*form, cell->worldPosition)) continue;
             if (goalDistance < best) {
                 best = goalDistance;
