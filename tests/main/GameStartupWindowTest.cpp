@@ -43,29 +43,16 @@
 #include "main/Program.h"
 #include "tests/main/TarnProcess.h"
 #include "tests/support/PackagedContent.h"
+#include "tests/support/PointerEvents.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
+using TestSupport::PushMouse;
+
 using TARN::Auth::AuthController;
 using TARN::Screens::Screen_Auth;
 using TARN::Screens::Screen_LoadingScreen;
-
-void PushMouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    SDL_PushEvent(&e);
-}
 
 class GameStartupWindowTest : public ::testing::Test {
 protected:

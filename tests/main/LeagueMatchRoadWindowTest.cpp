@@ -52,9 +52,12 @@
 #include "screens/match/results/Screen_LeagueResults.h"
 #include "tests/main/TarnProcess.h"
 #include "tests/support/PackagedContent.h"
+#include "tests/support/PointerEvents.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
+
+using TestSupport::PushMouse;
 
 namespace fs = std::filesystem;
 using TARN::GlobalData;
@@ -62,22 +65,6 @@ using TARN::Game::TARNGame;
 using TARN::Scenes::SceneIndex;
 using TARN::Scenes::ScenesController;
 using namespace TARN::Screens;
-
-void PushMouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    SDL_PushEvent(&e);
-}
 
 // Shares of a picture's pixels by kind.
 struct Measures {

@@ -36,6 +36,7 @@
 #include "popups/PopupTypes.h"
 #include "popups/Popup_GenericMessage.h"
 #include "popups/Popup_GenericWebError.h"
+#include "tests/support/PointerEvents.h"
 #include "tests/support/PackagedContent.h"
 #include "tests/support/TempFolder.h"
 
@@ -240,19 +241,7 @@ TEST_F(ShellWindowTest, TheSplashFollowsALocaleSwitch) {
 }
 
 void PushMouse(Uint32 type, glm::vec2 at) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = int(at.x);
-        e.motion.y = int(at.y);
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = int(at.x);
-        e.button.y = int(at.y);
-    }
-    SDL_PushEvent(&e);
+    TestSupport::PushMouse(type, static_cast<int>(at.x), static_cast<int>(at.y));
 }
 
 // A press and release pushed through SDL's queue on the message popup's

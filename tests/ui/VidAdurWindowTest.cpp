@@ -21,6 +21,7 @@
 #include "engine/ui/interaction/UIControlTypes.h"
 #include "ui/vidadur/VidAdurDisplay.h"
 #include "ui/vidadur/VidAdurList.h"
+#include "tests/support/PointerEvents.h"
 
 namespace WidgetTests {
 namespace {
@@ -68,22 +69,7 @@ protected:
         render.reset();
     }
 
-    void Push(Uint32 type, glm::vec2 at) {
-        SDL_Event e{};
-        e.type = type;
-        const int x = static_cast<int>(at.x), y = kHeight - 1 - static_cast<int>(at.y);
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        SDL_PushEvent(&e);
-    }
+    void Push(Uint32 type, glm::vec2 at) { TestSupport::PushMouseAtScreenPoint(type, at, kHeight); }
     Engine::CapturedImage Draw() {
         app.Frame();
         render->DrawFrame();

@@ -33,6 +33,7 @@
 #include "ui/widgets/PaginationBar.h"
 #include "ui/widgets/ScreenHeader.h"
 #include "ui/widgets/TextOptionSelector.h"
+#include "tests/support/PointerEvents.h"
 
 namespace WidgetTests {
 namespace {
@@ -107,22 +108,7 @@ protected:
     }
 
     // Window pixels from the bottom left, as the UI counts them.
-    void PushMouse(Uint32 type, glm::vec2 at) {
-        SDL_Event e{};
-        e.type = type;
-        const int x = static_cast<int>(at.x), y = kHeight - 1 - static_cast<int>(at.y);
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        SDL_PushEvent(&e);
-    }
+    void PushMouse(Uint32 type, glm::vec2 at) { TestSupport::PushMouseAtScreenPoint(type, at, kHeight); }
     void Click(glm::vec2 at) {
         PushMouse(SDL_MOUSEMOTION, at);
         PushMouse(SDL_MOUSEBUTTONDOWN, at);

@@ -28,8 +28,11 @@
 #include "engine/ui/interaction/Button.h"
 #include "engine/ui/interaction/EventSystem.h"
 #include "tests/support/PackagedContent.h"
+#include "tests/support/PointerEvents.h"
 
 namespace {
+
+using TestSupport::PushMouse;
 
 using namespace Engine::UI;
 using Engine::GameObject;
@@ -40,22 +43,6 @@ std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
     return lines;
-}
-
-void PushMouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    SDL_PushEvent(&e);
 }
 
 class ClickAnalyticsWindowTest : public ::testing::Test {

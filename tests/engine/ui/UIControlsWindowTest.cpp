@@ -24,6 +24,7 @@
 #include "engine/ui/layout/ScrollRect.h"
 #include "engine/ui/widgets/InputField.h"
 #include "tests/engine/ui/UIFixture.h"
+#include "tests/support/PointerEvents.h"
 
 namespace UITests {
 namespace {
@@ -63,22 +64,7 @@ protected:
     void TearDown() override { render.reset(); }
 
     // Window pixels from the bottom left, as the UI counts them.
-    void PushMouse(Uint32 type, glm::vec2 at) {
-        SDL_Event e{};
-        e.type = type;
-        const int x = static_cast<int>(at.x), y = kHeight - 1 - static_cast<int>(at.y);
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        SDL_PushEvent(&e);
-    }
+    void PushMouse(Uint32 type, glm::vec2 at) { TestSupport::PushMouseAtScreenPoint(type, at, kHeight); }
     void Click(glm::vec2 at) {
         PushMouse(SDL_MOUSEMOTION, at);
         PushMouse(SDL_MOUSEBUTTONDOWN, at);

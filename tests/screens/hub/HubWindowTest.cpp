@@ -37,31 +37,18 @@
 #include "screens/league/Screen_LeagueHome.h"
 #include "screens/league/Screen_LeagueLineUp.h"
 #include "tests/support/PackagedContent.h"
+#include "tests/support/PointerEvents.h"
 #include "tests/support/TempFolder.h"
 #include "ui/widgets/ScreenHeader.h"
 #include "ui/widgets/TextOptionSelector.h"
 
 namespace {
 
+using TestSupport::PushMouse;
+
 using TARN::Screens::Screen_Auth;
 using TARN::Screens::Screen_MainScreen;
 using TARN::Screens::Screen_MainSettings;
-
-void PushMouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    SDL_PushEvent(&e);
-}
 
 class HubWindowTest : public ::testing::Test {
 protected:

@@ -58,32 +58,19 @@
 #include "screens/league/Screen_LeagueMatched.h"
 #include "screens/league/Screen_LeagueOpponent_Detail.h"
 #include "tests/support/PackagedContent.h"
+#include "tests/support/PointerEvents.h"
 #include "tests/support/TempFolder.h"
 #include "ui/WidgetTypes.h"
 
 namespace {
+
+using TestSupport::PushMouse;
 
 using Engine::CapturedImage;
 using Engine::Color;
 using TARN::GlobalData;
 using TARN::UI::ScreensController;
 using namespace TARN::Screens;
-
-void PushMouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    SDL_PushEvent(&e);
-}
 
 class LeagueRoadWindowTest : public ::testing::Test {
 protected:
