@@ -49,7 +49,7 @@ namespace TARN::UI {
 namespace {
 template <typename T>
 void Add(const char* name) {
-    if (!Engine::TypeRegistry::Find(name)) Engine::TypeRegistry::Register<T>(name);
+    Engine::TypeRegistry::RegisterUnlessNamed<T>(name);
 }
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace TARN::DudAzezi {
 namespace {
 template <typename T>
 void Once(const char* name) {
-    if (!Engine::TypeRegistry::Find(name)) Engine::TypeRegistry::Register<T>(name);
+    Engine::TypeRegistry::RegisterUnlessNamed<T>(name);
 }
 }  // namespace
 

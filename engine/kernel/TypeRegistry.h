@@ -45,6 +45,13 @@ class TypeRegistry {
 public:
     template <typename T>
     static void Register(std::string name);
+    // Register, unless some type already holds the name: the folders'
+    // registration functions may run more than once, and a name that is
+    // taken keeps its type.
+    template <typename T>
+    static void RegisterUnlessNamed(std::string name) {
+        if (!Find(name)) Register<T>(std::move(name));
+    }
 
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(std::type_index type);

@@ -16,7 +16,7 @@ namespace TARN::Screens {
 namespace {
 template <typename T>
 void Add(const char* name) {
-    if (!Engine::TypeRegistry::Find(name)) Engine::TypeRegistry::Register<T>(name);
+    Engine::TypeRegistry::RegisterUnlessNamed<T>(name);
 }
 }  // namespace
 
