@@ -50,3 +50,17 @@ function(tarn_add_subfolders dir)
     endif()
   endforeach()
 endfunction()
+
+# Gives NAME the headers and compile flags of the imported library IMPORTED
+# without linking it: for a library the code opens itself on first use
+# (engine/base/SharedLibrary.h), so a run that never calls it never loads it.
+function(tarn_headers_only name imported)
+  get_target_property(includes ${imported} INTERFACE_INCLUDE_DIRECTORIES)
+  get_target_property(options ${imported} INTERFACE_COMPILE_OPTIONS)
+  if(includes)
+    target_include_directories(${name} SYSTEM PUBLIC ${includes})
+  endif()
+  if(options)
+    target_compile_options(${name} PUBLIC ${options})
+  endif()
+endfunction()

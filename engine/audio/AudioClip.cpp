@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
 
@@ -52,7 +53,7 @@ Mix_Chunk* AudioClip::Chunk() {
     _chunk = Mix_LoadWAV(_file.c_str());
     if (!_chunk) {
         _decodeFailed = true;  // said once; the file will not change under us
-        Log::Warning("Sound " + _name + " does not decode: " + Mix_GetError());
+        Log::Warning("Sound " + _name + " does not decode: " + MixerSdl::Error());
         return nullptr;
     }
     _chunkGeneration = AudioSystem::DeviceGeneration();

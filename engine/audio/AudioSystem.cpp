@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipRegistry.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/kernel/Application.h"
 
@@ -89,12 +90,13 @@ bool AudioSystem::Open() {
         s.lastError = "batch mode plays no sound";
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail(SDL_GetError());
+    if (!MixerLibrary().Load()) return Fail(MixerSdl::Error());
+    if (MixerSdl::InitAudio() != 0) return Fail(MixerSdl::Error());
     Mix_Init(MIX_INIT_OGG);  // WAV needs nothing; OGG decodes without it on some builds
     if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, MIXER_CHUNK_SAMPLES) != 0) {
-        const std::string why = Mix_GetError();
+        const std::string why = MixerSdl::Error();
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        MixerSdl::QuitAudio();
         return Fail(why);
     }
     Mix_AllocateChannels(INITIAL_MIXER_CHANNELS);
@@ -105,7 +107,7 @@ bool AudioSystem::Open() {
     ++s.generation;
     ApplyMasterVolume();
     ShutdownSystem().Attach();
-    const char* driver = SDL_GetCurrentAudioDriver();
+    const char* driver = MixerSdl::CurrentDriver();
     Log::Info(std::string("Audio device open (driver ") + (driver ? driver : "?") + ")");
     return true;
 }
@@ -120,7 +122,7 @@ void AudioSystem::Close() {
     s.oneShotClips.clear();
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    MixerSdl::QuitAudio();
     s.open = false;
     s.reservedInUse.clear();
     ++s.generation;
