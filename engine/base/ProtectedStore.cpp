@@ -14,6 +14,7 @@
 
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
+#include "engine/base/SharedLibrary.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -21,6 +22,53 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSecretsBusName = "org.freedesktop.secrets";
+
+// libsecret, with GIO and GObject under it, is opened the first time a
+// session bus is there to ask (see SharedLibrary.h): runs that keep no
+// secrets never load them. GLib itself is linked.
+struct SecretApi {
+    decltype(&g_dbus_connection_new_for_address_sync) newConnection;
+    decltype(&g_dbus_connection_call_sync) call;
+    decltype(&g_dbus_connection_close_sync) close;
+    decltype(&g_object_unref) unref;
+    decltype(&secret_password_lookupv_sync) lookup;
+    decltype(&secret_password_storev_sync) store;
+    decltype(&secret_password_clearv_sync) clear;
+    decltype(&secret_password_free) free;
+};
+
+// Null when the library or one of its functions is missing (logged).
+const SecretApi* Secret() {
+    static const std::optional<SecretApi> api = []() -> std::optional<SecretApi> {
+        static SharedLibrary library("libsecret-1.so.0", "the keyring");
+        if (!library.Load()) return std::nullopt;
+        const SecretApi resolved{
+            library.Resolve<decltype(SecretApi::newConnection)>("g_dbus_connection_new_for_address_sync"),
+            library.Resolve<decltype(SecretApi::call)>("g_dbus_connection_call_sync"),
+            library.Resolve<decltype(SecretApi::close)>("g_dbus_connection_close_sync"),
+            library.Resolve<decltype(SecretApi::unref)>("g_object_unref"),
+            library.Resolve<decltype(SecretApi::lookup)>("secret_password_lookupv_sync"),
+            library.Resolve<decltype(SecretApi::store)>("secret_password_storev_sync"),
+            library.Resolve<decltype(SecretApi::clear)>("secret_password_clearv_sync"),
+            library.Resolve<decltype(SecretApi::free)>("secret_password_free")};
+        if (!resolved.newConnection || !resolved.call || !resolved.close || !resolved.unref || !resolved.lookup ||
+            !resolved.store || !resolved.clear || !resolved.free)
+            return std::nullopt;
+        return resolved;
+    }();
+    return api ? &*api : nullptr;
+}
+
+// The schema's attributes for one entry; the key must outlive the table.
+struct Attributes {
+    explicit Attributes(const std::string& key) : table(g_hash_table_new(g_str_hash, g_str_equal)) {
+        g_hash_table_insert(table, const_cast<char*>("key"), const_cast<char*>(key.c_str()));
+    }
+    ~Attributes() { g_hash_table_unref(table); }
+    Attributes(const Attributes&) = delete;
+    Attributes& operator=(const Attributes&) = delete;
+    GHashTable* table;
+};
 
 const SecretSchema* Schema() {
     static const SecretSchema schema = [] {
@@ -46,7 +94,7 @@ std::string Message(const GError* error) {
 bool CallBus(GDBusConnection* bus, const char* method, GVariant* parameters, const char* replyType,
              GVariant** reply) {
     GError* error = nullptr;
-    *reply = g_dbus_connection_call_sync(
+    *reply = Secret()->call(
         bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", method, parameters,
         G_VARIANT_TYPE(replyType), G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, &error);
     if (error) g_error_free(error);
@@ -97,8 +145,10 @@ bool ProtectedStore::SecretServiceAvailable() {
     // (and, under X, succeed with a bus that has no keyring on it).
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (!address || !*address) return false;
+    const SecretApi* api = Secret();
+    if (!api) return false;
     GError* error = nullptr;
-    GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
+    GDBusConnection* bus = api->newConnection(
         address,
         static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                           G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
@@ -124,8 +174,8 @@ bool ProtectedStore::SecretServiceAvailable() {
         g_variant_iter_free(names);
         g_variant_unref(reply);
     }
-    g_dbus_connection_close_sync(bus, nullptr, nullptr);
-    g_object_unref(bus);
+    api->close(bus, nullptr, nullptr);
+    api->unref(bus);
     return available;
 }
 
@@ -144,11 +194,11 @@ ProtectedStore::ProtectedStore(fs::path fallbackFile, Backend backend) : _file(s
 std::optional<std::string> ProtectedStore::Get(const std::string& key) const {
     if (_secretService) {
         GError* raw = nullptr;
-        gchar* value = secret_password_lookup_sync(Schema(), nullptr, &raw, "key", key.c_str(), nullptr);
+        gchar* value = Secret()->lookup(Schema(), Attributes(key).table, nullptr, &raw);
         const ErrorPtr error(raw);
         if (value) {
             std::string text(value);
-            secret_password_free(value);
+            Secret()->free(value);
             return text;
         }
         if (error)
@@ -162,9 +212,8 @@ bool ProtectedStore::Set(const std::string& key, const std::string& value) {
     if (_secretService) {
         GError* raw = nullptr;
         const std::string label = "tarn: " + key;
-        const gboolean stored =
-            secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(),
-                                       nullptr, &raw, "key", key.c_str(), nullptr);
+        const gboolean stored = Secret()->store(Schema(), Attributes(key).table, SECRET_COLLECTION_DEFAULT,
+                                                label.c_str(), value.c_str(), nullptr, &raw);
         const ErrorPtr error(raw);
         if (stored) {
             // An older copy in the file would outlive a later delete of the keyring item.
@@ -181,7 +230,7 @@ bool ProtectedStore::Delete(const std::string& key) {
     bool ok = true;
     if (_secretService) {
         GError* raw = nullptr;
-        secret_password_clear_sync(Schema(), nullptr, &raw, "key", key.c_str(), nullptr);
+        Secret()->clear(Schema(), Attributes(key).table, nullptr, &raw);
         const ErrorPtr error(raw);
         if (error) {
             Log::Warning("Protected store: cannot delete \"" + key +
