@@ -261,9 +261,11 @@ void PhysicsSystem::WriteBack() {
         Transform* t = body->GetTransform();
         if (position == t->GetPosition() && rotation == t->GetRotation()) continue;
         t->SetPositionAndRotation(position, rotation);
-        // What the Transform reads back, so the next sync sees no move.
+        // What the Transform reads back, so the next sync sees no move; with
+        // its version the sync need not even look unless code moves it again.
         c->_syncedPosition = t->GetPosition();
         c->_syncedRotation = t->GetRotation();
+        c->_syncedWorldVersion = t->WorldVersion();
     }
 }
 
@@ -315,12 +317,35 @@ void PhysicsSystem::Deliver() {
         bool& flag;
         ~Done() { flag = false; }
     } done{_delivering};
-    for (const PendingEvent& e : _pending) {
-        if (!InScene(e.a.Get()) || !InScene(e.b.Get())) continue;
-        DeliverTo(e.a.Get(), e.b.Get(), e, false);
-        if (!InScene(e.a.Get()) || !InScene(e.b.Get())) continue;
-        DeliverTo(e.b.Get(), e.a.Get(), e, true);
+    // Nearly every event is a pair touching on and on that nobody listens
+    // to. Until the first callback runs nothing can be destroyed, so those
+    // are dropped on the raw pointers; from the first event that may reach a
+    // component on, every event holds handles.
+    std::size_t held = _pending.size();
+    for (std::size_t i = 0; i < _pending.size(); ++i) {
+        PendingEvent& e = _pending[i];
+        if (i < held) {
+            const std::uint8_t callback = CallbackOf(e);
+            if (!InScene(e.a) || !InScene(e.b) || (!Listens(e.a, callback) && !Listens(e.b, callback))) continue;
+            for (std::size_t j = i; j < _pending.size(); ++j) {
+                _pending[j].aRef = _pending[j].a;
+                _pending[j].bRef = _pending[j].b;
+            }
+            held = i;
+        }
+        if (!InScene(e.aRef.Get()) || !InScene(e.bRef.Get())) continue;
+        DeliverTo(e.a, e.b, e, false);
+        if (!InScene(e.aRef.Get()) || !InScene(e.bRef.Get())) continue;
+        DeliverTo(e.b, e.a, e, true);
     }
+}
+
+bool PhysicsSystem::Listens(const Collider* receiver, std::uint8_t callback) {
+    const GameObject* object = receiver->GetGameObject();
+    if (object->MayReceivePhysics(callback)) return true;
+    const Rigidbody* body = receiver->_attached;
+    const GameObject* bodyObject = body ? body->GetGameObject() : nullptr;
+    return bodyObject && bodyObject != object && bodyObject->MayReceivePhysics(callback);
 }
 
 std::uint8_t PhysicsSystem::CallbackOf(const PendingEvent& e) {
@@ -339,12 +364,8 @@ std::uint8_t PhysicsSystem::CallbackOf(const PendingEvent& e) {
 void PhysicsSystem::DeliverTo(Collider* receiver, Collider* other, const PendingEvent& e, bool flip) {
     // Most pairs touch on every step and nobody listens for it: skip them
     // before gathering anything.
-    const std::uint8_t callback = CallbackOf(e);
+    if (!Listens(receiver, CallbackOf(e))) return;
     Rigidbody* body = receiver->_attached;
-    const GameObject* bodyObject = body ? body->GetGameObject() : nullptr;
-    if (!receiver->GetGameObject()->MayReceivePhysics(callback) &&
-        (!bodyObject || bodyObject == receiver->GetGameObject() || !bodyObject->MayReceivePhysics(callback)))
-        return;
     _receivers.clear();
     for (Component* c : receiver->GetGameObject()->GetAllComponents()) _receivers.emplace_back(c);
     if (body && body->GetGameObject() != receiver->GetGameObject())

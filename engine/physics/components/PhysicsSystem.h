@@ -69,8 +69,12 @@ private:
     struct PendingEvent {
         bool trigger = false;
         Physics::ContactPhase phase = Physics::ContactPhase::Enter;
-        Ref<Collider> a;  // the trigger, or the lower-id collider
-        Ref<Collider> b;
+        Collider* a = nullptr;  // the trigger, or the lower-id collider
+        Collider* b = nullptr;
+        // Handles on a and b, taken before the step's first callback runs
+        // (see Deliver): until then nothing can be destroyed.
+        Ref<Collider> aRef;
+        Ref<Collider> bRef;
         glm::vec3 relativeVelocity{0.0f};  // a's minus b's
         std::uint32_t firstContact = 0;    // into _contactPool
         std::uint32_t contactCount = 0;
@@ -89,6 +93,8 @@ private:
     void WriteBack();
     void Deliver();
     static std::uint8_t CallbackOf(const PendingEvent& e);
+    // Whether any component could take the callback for this receiver.
+    static bool Listens(const Collider* receiver, std::uint8_t callback);
     void DeliverTo(Collider* receiver, Collider* other, const PendingEvent& event, bool flip);
 
     Physics::PhysicsWorld _world;
