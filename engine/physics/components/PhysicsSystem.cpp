@@ -289,21 +289,36 @@ void PhysicsSystem::OnAfterFixedStep() {
 
 // ----- events -----
 
+// Nearly every event is a pair touching on and on that nobody listens to.
+// Nothing between the step and the delivery can destroy a collider or add a
+// listener, so the events before the first that some component may take are
+// dropped as they come, before any handle is made; from that one on, every
+// event is kept, since its callbacks may change what follows.
+bool PhysicsSystem::Keeps(const Collider* a, const Collider* b, std::uint8_t callback) const {
+    if (!_pending.empty()) return true;
+    return InScene(a) && InScene(b) && (Listens(a, callback) || Listens(b, callback));
+}
+
 void PhysicsSystem::OnTrigger(const Physics::TriggerEvent& event) {
+    auto* a = static_cast<Collider*>(event.trigger->GetOwner());
+    auto* b = static_cast<Collider*>(event.other->GetOwner());
+    if (!a || !b || !Keeps(a, b, CallbackOf(true, event.phase))) return;
     PendingEvent e;
     e.trigger = true;
     e.phase = event.phase;
-    e.a = static_cast<Collider*>(event.trigger->GetOwner());
-    e.b = static_cast<Collider*>(event.other->GetOwner());
-    if (e.a && e.b) _pending.push_back(std::move(e));
+    e.a = a;
+    e.b = b;
+    _pending.push_back(std::move(e));
 }
 
 void PhysicsSystem::OnCollision(const Physics::CollisionEvent& event) {
+    auto* a = static_cast<Collider*>(event.a->GetOwner());
+    auto* b = static_cast<Collider*>(event.b->GetOwner());
+    if (!a || !b || !Keeps(a, b, CallbackOf(false, event.phase))) return;
     PendingEvent e;
     e.phase = event.phase;
-    e.a = static_cast<Collider*>(event.a->GetOwner());
-    e.b = static_cast<Collider*>(event.b->GetOwner());
-    if (!e.a || !e.b) return;
+    e.a = a;
+    e.b = b;
     e.relativeVelocity = event.relativeVelocity;
     e.firstContact = static_cast<std::uint32_t>(_contactPool.size());
     e.contactCount = static_cast<std::uint32_t>(event.contacts.size());
@@ -317,26 +332,11 @@ void PhysicsSystem::Deliver() {
         bool& flag;
         ~Done() { flag = false; }
     } done{_delivering};
-    // Nearly every event is a pair touching on and on that nobody listens
-    // to. Until the first callback runs nothing can be destroyed, so those
-    // are dropped on the raw pointers; from the first event that may reach a
-    // component on, every event holds handles.
-    std::size_t held = _pending.size();
-    for (std::size_t i = 0; i < _pending.size(); ++i) {
-        PendingEvent& e = _pending[i];
-        if (i < held) {
-            const std::uint8_t callback = CallbackOf(e);
-            if (!InScene(e.a) || !InScene(e.b) || (!Listens(e.a, callback) && !Listens(e.b, callback))) continue;
-            for (std::size_t j = i; j < _pending.size(); ++j) {
-                _pending[j].aRef = _pending[j].a;
-                _pending[j].bRef = _pending[j].b;
-            }
-            held = i;
-        }
-        if (!InScene(e.aRef.Get()) || !InScene(e.bRef.Get())) continue;
-        DeliverTo(e.a, e.b, e, false);
-        if (!InScene(e.aRef.Get()) || !InScene(e.bRef.Get())) continue;
-        DeliverTo(e.b, e.a, e, true);
+    for (const PendingEvent& e : _pending) {
+        if (!InScene(e.a.Get()) || !InScene(e.b.Get())) continue;
+        DeliverTo(e.a.Get(), e.b.Get(), e, false);
+        if (!InScene(e.a.Get()) || !InScene(e.b.Get())) continue;
+        DeliverTo(e.b.Get(), e.a.Get(), e, true);
     }
 }
 
@@ -348,15 +348,15 @@ bool PhysicsSystem::Listens(const Collider* receiver, std::uint8_t callback) {
     return bodyObject && bodyObject != object && bodyObject->MayReceivePhysics(callback);
 }
 
-std::uint8_t PhysicsSystem::CallbackOf(const PendingEvent& e) {
+std::uint8_t PhysicsSystem::CallbackOf(bool trigger, Physics::ContactPhase phase) {
     using Physics::ContactPhase;
-    switch (e.phase) {
+    switch (phase) {
         case ContactPhase::Enter:
-            return e.trigger ? kTriggerEnter : kCollisionEnter;
+            return trigger ? kTriggerEnter : kCollisionEnter;
         case ContactPhase::Stay:
-            return e.trigger ? kTriggerStay : kCollisionStay;
+            return trigger ? kTriggerStay : kCollisionStay;
         case ContactPhase::Exit:
-            return e.trigger ? kTriggerExit : kCollisionExit;
+            return trigger ? kTriggerExit : kCollisionExit;
     }
     return kAllPhysicsCallbacks;
 }
@@ -364,7 +364,7 @@ std::uint8_t PhysicsSystem::CallbackOf(const PendingEvent& e) {
 void PhysicsSystem::DeliverTo(Collider* receiver, Collider* other, const PendingEvent& e, bool flip) {
     // Most pairs touch on every step and nobody listens for it: skip them
     // before gathering anything.
-    if (!Listens(receiver, CallbackOf(e))) return;
+    if (!Listens(receiver, CallbackOf(e.trigger, e.phase))) return;
     Rigidbody* body = receiver->_attached;
     _receivers.clear();
     for (Component* c : receiver->GetGameObject()->GetAllComponents()) _receivers.emplace_back(c);

@@ -69,18 +69,16 @@ private:
     struct PendingEvent {
         bool trigger = false;
         Physics::ContactPhase phase = Physics::ContactPhase::Enter;
-        Collider* a = nullptr;  // the trigger, or the lower-id collider
-        Collider* b = nullptr;
-        // Handles on a and b, taken before the step's first callback runs
-        // (see Deliver): until then nothing can be destroyed.
-        Ref<Collider> aRef;
-        Ref<Collider> bRef;
+        Ref<Collider> a;  // the trigger, or the lower-id collider
+        Ref<Collider> b;
         glm::vec3 relativeVelocity{0.0f};  // a's minus b's
         std::uint32_t firstContact = 0;    // into _contactPool
         std::uint32_t contactCount = 0;
     };
 
     void OnTrigger(const Physics::TriggerEvent& event) override;
+    // Whether the event is to be kept for delivery (see OnTrigger).
+    bool Keeps(const Collider* a, const Collider* b, std::uint8_t callback) const;
     void OnCollision(const Physics::CollisionEvent& event) override;
 
     // The nearest registered Rigidbody on the collider's object or an ancestor.
@@ -92,7 +90,7 @@ private:
     void SyncCollider(Collider* collider);
     void WriteBack();
     void Deliver();
-    static std::uint8_t CallbackOf(const PendingEvent& e);
+    static std::uint8_t CallbackOf(bool trigger, Physics::ContactPhase phase);
     // Whether any component could take the callback for this receiver.
     static bool Listens(const Collider* receiver, std::uint8_t callback);
     void DeliverTo(Collider* receiver, Collider* other, const PendingEvent& event, bool flip);
