@@ -230,7 +230,8 @@ glm::vec3 Rigidbody::GetPosition() const { return ToGlm(_collider->FrameOf(_body
 glm::quat Rigidbody::GetRotation() const { return ToGlm(_body->getWorldTransform().getRotation()); }
 
 void Rigidbody::SetTransform(const glm::vec3* position, const glm::quat* rotation, bool teleport) {
-    btTransform frame = _collider->FrameOf(_body->getWorldTransform());
+    // A whole new pose needs nothing of the old one.
+    btTransform frame = position && rotation ? btTransform::getIdentity() : _collider->FrameOf(_body->getWorldTransform());
     if (position) frame.setOrigin(ToBt(*position));
     if (rotation) frame.setRotation(ToBt(glm::normalize(*rotation)));
     const btTransform t = _collider->ObjectOf(frame);

@@ -64,6 +64,50 @@ struct Collect : btInternalTriangleIndexCallback {
     }
 };
 
+// The largest box found greedily inside the triangles' bounds that meets
+// none of their boxes: each triangle whose box still meets it cuts it on the
+// side that keeps the most of it.
+void FindHole(const std::vector<RoundMeshTriggerAlgorithm::Triangle>& triangles, glm::dvec3& lo, glm::dvec3& hi) {
+    if (triangles.empty()) return;
+    lo = triangles.front().min;
+    hi = triangles.front().max;
+    for (const auto& t : triangles) {
+        lo = glm::min(lo, t.min);
+        hi = glm::max(hi, t.max);
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& t : triangles) {
+        bool meets = true;
+        for (int k = 0; k < 3; ++k) meets = meets && !(t.max[k] < lo[k] || t.min[k] > hi[k]);
+        if (!meets) continue;
+        double bestVolume = -1.0;
+        glm::dvec3 bestLo = lo, bestHi = hi;
+        for (int k = 0; k < 3; ++k) {
+            for (bool low : {true, false}) {
+                glm::dvec3 l = lo, h = hi;
+                if (low)
+                    l[k] = std::nextafter(t.max[k], inf);
+                else
+                    h[k] = std::nextafter(t.min[k], -inf);
+                const glm::dvec3 size = h - l;
+                const double volume = size.x < 0 || size.y < 0 || size.z < 0 ? -1.0 : size.x * size.y * size.z;
+                if (volume > bestVolume) {
+                    bestVolume = volume;
+                    bestLo = l;
+                    bestHi = h;
+                }
+            }
+        }
+        if (bestVolume < 0.0) {  // nothing left
+            lo = glm::dvec3(0.0);
+            hi = glm::dvec3(-1.0);
+            return;
+        }
+        lo = bestLo;
+        hi = bestHi;
+    }
+}
+
 }  // namespace
 
 double SegmentTriangleDistance2(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3 (&v)[3],
@@ -122,6 +166,7 @@ RoundMeshTriggerAlgorithm::RoundMeshTriggerAlgorithm(const btCollisionAlgorithmC
     Collect collect(_triangles);
     const btVector3 big(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
     shape->getMeshInterface()->InternalProcessAllTriangles(&collect, -big, big);
+    FindHole(_triangles, _holeMin, _holeMax);
 }
 
 RoundMeshTriggerAlgorithm::~RoundMeshTriggerAlgorithm() {
@@ -163,24 +208,29 @@ void RoundMeshTriggerAlgorithm::processCollision(const btCollisionObjectWrapper*
     double best2 = reach * reach;
     bool any = false;
     glm::dvec3 onSegment, onTriangle, normal;
-    for (const Triangle& t : _triangles) {
-        if (t.max.x < lo.x || t.min.x > hi.x || t.max.y < lo.y || t.min.y > hi.y || t.max.z < lo.z ||
-            t.min.z > hi.z)
-            continue;
-        glm::dvec3 s, q;
-        const double d2 = SegmentTriangleDistance2(la, lb, t.v, s, q);
-        if (d2 >= best2) continue;
-        best2 = d2;
-        any = true;
-        onSegment = s;
-        onTriangle = q;
-        const glm::dvec3 gap = s - q;
-        const double length = std::sqrt(d2);
-        if (length > 0.0) {
-            normal = gap / length;
-        } else {
-            const glm::dvec3 n = glm::cross(t.v[1] - t.v[0], t.v[2] - t.v[0]);
-            normal = glm::normalize(n);
+    // Well inside the field (nearly always) no triangle is within reach.
+    const bool inHole = lo.x >= _holeMin.x && lo.y >= _holeMin.y && lo.z >= _holeMin.z && hi.x <= _holeMax.x &&
+                        hi.y <= _holeMax.y && hi.z <= _holeMax.z;
+    if (!inHole) {
+        for (const Triangle& t : _triangles) {
+            if (t.max.x < lo.x || t.min.x > hi.x || t.max.y < lo.y || t.min.y > hi.y || t.max.z < lo.z ||
+                t.min.z > hi.z)
+                continue;
+            glm::dvec3 s, q;
+            const double d2 = SegmentTriangleDistance2(la, lb, t.v, s, q);
+            if (d2 >= best2) continue;
+            best2 = d2;
+            any = true;
+            onSegment = s;
+            onTriangle = q;
+            const glm::dvec3 gap = s - q;
+            const double length = std::sqrt(d2);
+            if (length > 0.0) {
+                normal = gap / length;
+            } else {
+                const glm::dvec3 n = glm::cross(t.v[1] - t.v[0], t.v[2] - t.v[0]);
+                normal = glm::normalize(n);
+            }
         }
     }
     if (any) {

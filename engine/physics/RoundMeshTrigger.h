@@ -51,6 +51,10 @@ private:
     bool _ownManifold = false;
     bool _swapped;
     std::vector<Triangle> _triangles;  // in the mesh's frame, scaled
+    // A box that no triangle's box meets (the inside of the field's bounds):
+    // a shape whose reach lies within it meets no triangle. Empty when
+    // holeMin > holeMax on some axis.
+    glm::dvec3 _holeMin{0.0}, _holeMax{-1.0};
 };
 
 // Nearest points of the segment a-b and the triangle: the squared distance,

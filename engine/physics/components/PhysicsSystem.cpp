@@ -261,9 +261,11 @@ void PhysicsSystem::WriteBack() {
         Transform* t = body->GetTransform();
         if (position == t->GetPosition() && rotation == t->GetRotation()) continue;
         t->SetPositionAndRotation(position, rotation);
-        // What the Transform reads back, so the next sync sees no move.
+        // What the Transform reads back, so the next sync sees no move; with
+        // its version the sync need not even look unless code moves it again.
         c->_syncedPosition = t->GetPosition();
         c->_syncedRotation = t->GetRotation();
+        c->_syncedWorldVersion = t->WorldVersion();
     }
 }
 
@@ -287,21 +289,36 @@ void PhysicsSystem::OnAfterFixedStep() {
 
 // ----- events -----
 
+// Nearly every event is a pair touching on and on that nobody listens to.
+// Nothing between the step and the delivery can destroy a collider or add a
+// listener, so the events before the first that some component may take are
+// dropped as they come, before any handle is made; from that one on, every
+// event is kept, since its callbacks may change what follows.
+bool PhysicsSystem::Keeps(const Collider* a, const Collider* b, std::uint8_t callback) const {
+    if (!_pending.empty()) return true;
+    return InScene(a) && InScene(b) && (Listens(a, callback) || Listens(b, callback));
+}
+
 void PhysicsSystem::OnTrigger(const Physics::TriggerEvent& event) {
+    auto* a = static_cast<Collider*>(event.trigger->GetOwner());
+    auto* b = static_cast<Collider*>(event.other->GetOwner());
+    if (!a || !b || !Keeps(a, b, CallbackOf(true, event.phase))) return;
     PendingEvent e;
     e.trigger = true;
     e.phase = event.phase;
-    e.a = static_cast<Collider*>(event.trigger->GetOwner());
-    e.b = static_cast<Collider*>(event.other->GetOwner());
-    if (e.a && e.b) _pending.push_back(std::move(e));
+    e.a = a;
+    e.b = b;
+    _pending.push_back(std::move(e));
 }
 
 void PhysicsSystem::OnCollision(const Physics::CollisionEvent& event) {
+    auto* a = static_cast<Collider*>(event.a->GetOwner());
+    auto* b = static_cast<Collider*>(event.b->GetOwner());
+    if (!a || !b || !Keeps(a, b, CallbackOf(false, event.phase))) return;
     PendingEvent e;
     e.phase = event.phase;
-    e.a = static_cast<Collider*>(event.a->GetOwner());
-    e.b = static_cast<Collider*>(event.b->GetOwner());
-    if (!e.a || !e.b) return;
+    e.a = a;
+    e.b = b;
     e.relativeVelocity = event.relativeVelocity;
     e.firstContact = static_cast<std::uint32_t>(_contactPool.size());
     e.contactCount = static_cast<std::uint32_t>(event.contacts.size());
@@ -323,15 +340,23 @@ void PhysicsSystem::Deliver() {
     }
 }
 
-std::uint8_t PhysicsSystem::CallbackOf(const PendingEvent& e) {
+bool PhysicsSystem::Listens(const Collider* receiver, std::uint8_t callback) {
+    const GameObject* object = receiver->GetGameObject();
+    if (object->MayReceivePhysics(callback)) return true;
+    const Rigidbody* body = receiver->_attached;
+    const GameObject* bodyObject = body ? body->GetGameObject() : nullptr;
+    return bodyObject && bodyObject != object && bodyObject->MayReceivePhysics(callback);
+}
+
+std::uint8_t PhysicsSystem::CallbackOf(bool trigger, Physics::ContactPhase phase) {
     using Physics::ContactPhase;
-    switch (e.phase) {
+    switch (phase) {
         case ContactPhase::Enter:
-            return e.trigger ? kTriggerEnter : kCollisionEnter;
+            return trigger ? kTriggerEnter : kCollisionEnter;
         case ContactPhase::Stay:
-            return e.trigger ? kTriggerStay : kCollisionStay;
+            return trigger ? kTriggerStay : kCollisionStay;
         case ContactPhase::Exit:
-            return e.trigger ? kTriggerExit : kCollisionExit;
+            return trigger ? kTriggerExit : kCollisionExit;
     }
     return kAllPhysicsCallbacks;
 }
@@ -339,12 +364,8 @@ std::uint8_t PhysicsSystem::CallbackOf(const PendingEvent& e) {
 void PhysicsSystem::DeliverTo(Collider* receiver, Collider* other, const PendingEvent& e, bool flip) {
     // Most pairs touch on every step and nobody listens for it: skip them
     // before gathering anything.
-    const std::uint8_t callback = CallbackOf(e);
+    if (!Listens(receiver, CallbackOf(e.trigger, e.phase))) return;
     Rigidbody* body = receiver->_attached;
-    const GameObject* bodyObject = body ? body->GetGameObject() : nullptr;
-    if (!receiver->GetGameObject()->MayReceivePhysics(callback) &&
-        (!bodyObject || bodyObject == receiver->GetGameObject() || !bodyObject->MayReceivePhysics(callback)))
-        return;
     _receivers.clear();
     for (Component* c : receiver->GetGameObject()->GetAllComponents()) _receivers.emplace_back(c);
     if (body && body->GetGameObject() != receiver->GetGameObject())

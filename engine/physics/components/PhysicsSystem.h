@@ -77,6 +77,8 @@ private:
     };
 
     void OnTrigger(const Physics::TriggerEvent& event) override;
+    // Whether the event is to be kept for delivery (see OnTrigger).
+    bool Keeps(const Collider* a, const Collider* b, std::uint8_t callback) const;
     void OnCollision(const Physics::CollisionEvent& event) override;
 
     // The nearest registered Rigidbody on the collider's object or an ancestor.
@@ -88,7 +90,9 @@ private:
     void SyncCollider(Collider* collider);
     void WriteBack();
     void Deliver();
-    static std::uint8_t CallbackOf(const PendingEvent& e);
+    static std::uint8_t CallbackOf(bool trigger, Physics::ContactPhase phase);
+    // Whether any component could take the callback for this receiver.
+    static bool Listens(const Collider* receiver, std::uint8_t callback);
     void DeliverTo(Collider* receiver, Collider* other, const PendingEvent& event, bool flip);
 
     Physics::PhysicsWorld _world;

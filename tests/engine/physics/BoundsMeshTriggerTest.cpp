@@ -72,4 +72,30 @@ TEST(BoundsMeshTrigger, ReportsTheShapesTouchingItsSurfaceInTheStepAndInOverlaps
     }
 }
 
+// A shape well inside the bounds skips the triangles; a triangle standing
+// inside (a mesh that is not a plain closed box) must still be met there.
+TEST(BoundsMeshTrigger, ATriangleInsideTheBoxIsStillMet) {
+    ColliderShape mesh = BoundsMesh();
+    const std::uint32_t first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (glm::vec3 v : {glm::vec3(0, 0, -2), glm::vec3(0, 0, 2), glm::vec3(0, 4, 0)}) mesh.vertices.push_back(v);
+    for (std::uint32_t k = 0; k < 3; ++k) mesh.indices.push_back(first + k);
+    struct Row {
+        glm::vec3 at;
+        bool touches;
+    };
+    for (const Row& row : {Row{{0.1f, 1, 0}, true}, Row{{3, 1, 0}, false}, Row{{-0.2f, 2, 0.5f}, true}}) {
+        SCOPED_TRACE(testing::Message() << row.at.x << " " << row.at.y << " " << row.at.z);
+        PhysicsWorld world;
+        EventLog log;
+        world.SetContactListener(&log);
+        world.CreateStaticCollider(Desc(mesh, 0, true));
+        world.CreateRigidbody(BodyAt(row.at, true), Desc(ColliderShape::Sphere(0.25f)));
+        world.Step(0.02f);
+        const bool entered = std::any_of(log.events.begin(), log.events.end(), [](const Recorded& e) {
+            return e.trigger && e.phase == ContactPhase::Enter;
+        });
+        EXPECT_EQ(entered, row.touches);
+    }
+}
+
 }  // namespace

@@ -147,4 +147,32 @@ TEST_F(EventsTest, ListenerAddedToASilentObjectHearsTheContactGoingOn) {
     EXPECT_EQ(ballProbe->collisionEnter, 0) << "the contact began before";
 }
 
+// Adds a Probe to `target` from its first resting-contact callback.
+class ProbeAdder : public Behaviour {
+public:
+    Ref<GameObject> target;
+    int calls = 0;
+    void OnCollisionStay(const Collision&) override {
+        if (calls++ == 0) target->AddComponent<Probe>();
+    }
+};
+
+// Events nobody may take are dropped as the step makes them; a callback can
+// still give a later event of the same step a listener, which must hear it.
+TEST_F(EventsTest, ListenerAddedByAnEarlierCallbackHearsTheSameStep) {
+    Spawn("Match/Floor", Floor());
+    Json first = Ball(0.5f), second = Ball(0.5f);
+    first["transform"]["position"] = {-3, 0.5, 0};
+    second["transform"]["position"] = {3, 0.5, 0};
+    GameObject* early = Spawn("Match/Ball", first);  // its pair with the floor comes first
+    GameObject* late = Spawn("Match/Ball", second);
+    auto* adder = early->AddComponent<ProbeAdder>();
+    adder->target = late;
+    app.RunFrames(20);
+    ASSERT_GT(adder->calls, 0);
+    const Probe* probe = late->GetComponent<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->collisionStay, adder->calls) << "from the step it was added in";
+}
+
 }  // namespace
