@@ -1,10 +1,11 @@
 // The query half of PhysicsWorld: ray and sphere casts and overlaps, each
 // writing into the caller's buffer through a Bullet callback kept on the
 // stack, with the world's scratch shapes, so nothing is allocated per call.
-// Rays use Bullet's ray test; casts and overlaps take their candidates from
-// the broadphase (or walk a small world) and meet spheres, capsules, boxes
-// and the overlaps with meshes in closed form; only sweeps against boxes and
-// meshes keep Bullet's convex tests.
+// Every query takes its candidates from the broadphase, or walks the
+// colliders of a small world. Rays keep Bullet's exact ray test per object;
+// casts and overlaps meet spheres, capsules, boxes and the overlaps with
+// meshes in closed form; only sweeps against boxes and meshes keep Bullet's
+// convex tests.
 #include <algorithm>
 #include <cmath>
 
@@ -303,6 +304,47 @@ bool SegmentMeetsBox(const btVector3& from, const btVector3& unit, float length,
     return true;
 }
 
+// A ray met collider by collider, in the terms of Bullet's own ray test:
+// each object whose leaf in the broadphase's tree (BulletWorld's btDbvt) the
+// ray crosses, by the same slab test on the same numbers, gets the same exact
+// test. The grazing rays that slab test drops stay dropped, so both ways find
+// the same hits.
+class RayWalk {
+public:
+    explicit RayWalk(RayCallback& cb) : _cb(cb) {
+        _from.setIdentity();
+        _from.setOrigin(cb.from);
+        _to.setIdentity();
+        _to.setOrigin(cb.to);
+        const btVector3 delta = cb.to - cb.from;
+        const btVector3 unit = delta.normalized();
+        for (int i = 0; i < 3; ++i) {
+            _inverse[i] = unit[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / unit[i];
+            _signs[i] = _inverse[i] < 0;
+        }
+        _lambdaMax = unit.dot(delta);
+    }
+
+    void Visit(btCollisionObject& object) {
+        // Once a closest-only ray has a hit at its start nothing is nearer.
+        if (_cb.m_closestHitFraction == 0) return;
+        const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
+        const btVector3 bounds[2] = {proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs()};
+        btScalar enter = 1;
+        if (!btRayAabb2(_from.getOrigin(), _inverse, _signs, bounds, enter, 0, _lambdaMax)) return;
+        if (!Passes(&object, _cb.mask, _cb.triggers)) return;
+        btCollisionWorld::rayTestSingle(_from, _to, &object, object.getCollisionShape(), object.getWorldTransform(),
+                                        _cb);
+    }
+
+private:
+    RayCallback& _cb;
+    btTransform _from, _to;
+    btVector3 _inverse;
+    unsigned int _signs[3];
+    btScalar _lambdaMax;
+};
+
 glm::dvec3 ToDouble(const btVector3& v) {
     return glm::dvec3(v.x(), v.y(), v.z());
 }
@@ -315,6 +357,8 @@ bool PhysicsWorld::PassesQuery(const Collider& c, LayerMask mask, QueryTriggers 
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                            RaycastHit& hit, LayerMask mask, QueryTriggers triggers) const {
+    // Moved bodies go into the broadphase here even when the walk below does
+    // not ask it: when they go in shapes its trees, and so the next step.
     RefreshStaleBounds();
     const float length = Limit(maxDistance);
     const float dirLength = glm::length(direction);
@@ -326,7 +370,18 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     cb.from = ToBt(origin);
     cb.to = cb.from + cb.direction * length;
     cb.length = length;
-    _bullet->world.rayTest(cb.from, cb.to, cb);
+    if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
+        // As in SphereCastAll: a small world is walked instead of the
+        // broadphase's trees.
+        RayWalk walk(cb);
+        auto consider = [&](Collider& c) {
+            if (mask.Contains(c._layer) && c._object->getBroadphaseHandle()) walk.Visit(*c._object);
+        };
+        for (const auto& body : _bodies) consider(*body->_collider);
+        for (const auto& collider : _statics) consider(*collider);
+    } else {
+        _bullet->world.rayTest(cb.from, cb.to, cb);
+    }
     if (!cb.any) return false;
     hit = cb.closest;
     return true;
@@ -334,6 +389,8 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 
 int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                              std::span<RaycastHit> hits, LayerMask mask, QueryTriggers triggers) const {
+    // Moved bodies go into the broadphase here even when the walk below does
+    // not ask it: when they go in shapes its trees, and so the next step.
     RefreshStaleBounds();
     const float length = Limit(maxDistance);
     const float dirLength = glm::length(direction);
@@ -346,7 +403,18 @@ int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction
     cb.to = cb.from + cb.direction * length;
     cb.length = length;
     cb.hits = hits;
-    _bullet->world.rayTest(cb.from, cb.to, cb);
+    if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
+        // As in SphereCastAll: a small world is walked instead of the
+        // broadphase's trees.
+        RayWalk walk(cb);
+        auto consider = [&](Collider& c) {
+            if (mask.Contains(c._layer) && c._object->getBroadphaseHandle()) walk.Visit(*c._object);
+        };
+        for (const auto& body : _bodies) consider(*body->_collider);
+        for (const auto& collider : _statics) consider(*collider);
+    } else {
+        _bullet->world.rayTest(cb.from, cb.to, cb);
+    }
     std::sort(hits.begin(), hits.begin() + cb.count, Nearer);
     return cb.count;
 }
