@@ -284,9 +284,10 @@ void ForEachSweepCandidate(BulletWorld& bw, const btVector3& from, const btVecto
 }
 
 // Whether the segment from + t * unit, t in [0, length], meets the box grown
-// by `reach` each way (the slab test).
-bool SegmentMeetsBox(const btVector3& from, const btVector3& unit, float length, float reach,
-                     const btVector3& min, const btVector3& max) {
+// by `reach` each way (the slab test). `inverse` holds 1 / unit per axis,
+// worked out once per query (any value where unit is 0).
+bool SegmentMeetsBox(const btVector3& from, const btVector3& unit, const btVector3& inverse, float length,
+                     float reach, const btVector3& min, const btVector3& max) {
     float enter = 0.0f, leave = length;
     for (int axis = 0; axis < 3; ++axis) {
         const float lo = min[axis] - reach, hi = max[axis] + reach;
@@ -294,14 +295,20 @@ bool SegmentMeetsBox(const btVector3& from, const btVector3& unit, float length,
             if (from[axis] < lo || from[axis] > hi) return false;
             continue;
         }
-        const float inverse = 1.0f / unit[axis];
-        float t0 = (lo - from[axis]) * inverse, t1 = (hi - from[axis]) * inverse;
+        float t0 = (lo - from[axis]) * inverse[axis], t1 = (hi - from[axis]) * inverse[axis];
         if (t0 > t1) std::swap(t0, t1);
         enter = std::max(enter, t0);
         leave = std::min(leave, t1);
         if (enter > leave) return false;
     }
     return true;
+}
+
+btVector3 InverseOf(const btVector3& unit) {
+    btVector3 inverse(0, 0, 0);
+    for (int axis = 0; axis < 3; ++axis)
+        if (unit[axis] != 0.0f) inverse[axis] = 1.0f / unit[axis];
+    return inverse;
 }
 
 // A ray met collider by collider, in the terms of Bullet's own ray test:
@@ -490,13 +497,19 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
     // broadphase last looked is not missed.
     // Either way each candidate gets the same exact test: the same hits.
     if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
+        const btVector3 inverse = InverseOf(dir);
         auto consider = [&](Collider& c) {
             if (!mask.Contains(c._layer)) return;
             const btBroadphaseProxy* proxy = c._object->getBroadphaseHandle();
             if (!proxy) return;
-            btVector3 lo, hi;
-            QueryBounds(c, lo, hi);
-            if (SegmentMeetsBox(from, dir, length, radius, lo, hi)) visit(*c._object, lo, hi);
+            // QueryBounds keeps the box on the collider, fresh but for the
+            // first query after a move: read it there, without a call.
+            if (c._queryBoundsStale) {
+                btVector3 lo, hi;
+                QueryBounds(c, lo, hi);
+            }
+            if (SegmentMeetsBox(from, dir, inverse, length, radius, c._queryMin, c._queryMax))
+                visit(*c._object, c._queryMin, c._queryMax);
         };
         for (const auto& body : _bodies) consider(*body->_collider);
         for (const auto& collider : _statics) consider(*collider);
@@ -543,9 +556,11 @@ int PhysicsWorld::OverlapWithQueryShape(std::span<Collider*> results, LayerMask 
     if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
         auto consider = [&](Collider& c) {
             if (!mask.Contains(c._layer) || !c._object->getBroadphaseHandle()) return;
-            btVector3 lo, hi;
-            QueryBounds(c, lo, hi);
-            if (TestAabbAgainstAabb2(min, max, lo, hi)) visit(*c._object);
+            if (c._queryBoundsStale) {  // as in SphereCastAll
+                btVector3 lo, hi;
+                QueryBounds(c, lo, hi);
+            }
+            if (TestAabbAgainstAabb2(min, max, c._queryMin, c._queryMax)) visit(*c._object);
         };
         for (const auto& body : _bodies) consider(*body->_collider);
         for (const auto& collider : _statics) consider(*collider);
