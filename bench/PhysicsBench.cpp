@@ -129,3 +129,28 @@ void BM_PhysicsQueries_MatchStep(benchmark::State& state) {
 BENCHMARK(BM_PhysicsQueries_MatchStep);
 
 }  // namespace
+
+// What the pawns' perception and move targets ask of a step: each pawn's
+// goal-lane cast (a 1.5 m sphere swept 100 m toward the goal it attacks, on
+// the pawn layer) and a ray from its position toward the centre against the
+// bounds mesh (the dome here).
+void BM_PhysicsQueries_PerceptionStep(benchmark::State& state) {
+    MatchScene scene;
+    RaycastHit laneHits[10];
+    RaycastHit bound;
+    const LayerMask pawns = 1u << kPawnLayer;
+    const LayerMask bounds = 1u << 0;
+    int found = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < scene.pawns.size(); ++i) {
+            const glm::vec3 at = scene.pawns[i]->GetPosition();
+            const glm::vec3 goal(i < 4 ? 20.0f : -20.0f, 0.0f, 0.0f);
+            found += scene.world.SphereCastAll(at + glm::vec3(0.0f, 0.1f, 0.0f), 1.5f, glm::normalize(goal - at), 100.0f,
+                                               laneHits, pawns);
+            const glm::vec3 outside = at * 3.0f + glm::vec3(0.0f, 2.0f, 0.0f);
+            found += scene.world.Raycast(outside, -outside, 50.0f, bound, bounds) ? 1 : 0;
+        }
+    }
+    benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_PhysicsQueries_PerceptionStep);

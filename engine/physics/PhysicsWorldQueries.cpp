@@ -1,10 +1,11 @@
 // The query half of PhysicsWorld: ray and sphere casts and overlaps, each
 // writing into the caller's buffer through a Bullet callback kept on the
 // stack, with the world's scratch shapes, so nothing is allocated per call.
-// Rays use Bullet's ray test; casts and overlaps take their candidates from
-// the broadphase (or walk a small world) and meet spheres, capsules, boxes
-// and the overlaps with meshes in closed form; only sweeps against boxes and
-// meshes keep Bullet's convex tests.
+// Every query takes its candidates from the broadphase, or walks the
+// colliders of a small world. Rays keep Bullet's exact ray test per object;
+// casts and overlaps meet spheres, capsules, boxes and the overlaps with
+// meshes in closed form; only sweeps against boxes and meshes keep Bullet's
+// convex tests.
 #include <algorithm>
 #include <cmath>
 
@@ -283,9 +284,10 @@ void ForEachSweepCandidate(BulletWorld& bw, const btVector3& from, const btVecto
 }
 
 // Whether the segment from + t * unit, t in [0, length], meets the box grown
-// by `reach` each way (the slab test).
-bool SegmentMeetsBox(const btVector3& from, const btVector3& unit, float length, float reach,
-                     const btVector3& min, const btVector3& max) {
+// by `reach` each way (the slab test). `inverse` holds 1 / unit per axis,
+// worked out once per query (any value where unit is 0).
+bool SegmentMeetsBox(const btVector3& from, const btVector3& unit, const btVector3& inverse, float length,
+                     float reach, const btVector3& min, const btVector3& max) {
     float enter = 0.0f, leave = length;
     for (int axis = 0; axis < 3; ++axis) {
         const float lo = min[axis] - reach, hi = max[axis] + reach;
@@ -293,8 +295,7 @@ bool SegmentMeetsBox(const btVector3& from, const btVector3& unit, float length,
             if (from[axis] < lo || from[axis] > hi) return false;
             continue;
         }
-        const float inverse = 1.0f / unit[axis];
-        float t0 = (lo - from[axis]) * inverse, t1 = (hi - from[axis]) * inverse;
+        float t0 = (lo - from[axis]) * inverse[axis], t1 = (hi - from[axis]) * inverse[axis];
         if (t0 > t1) std::swap(t0, t1);
         enter = std::max(enter, t0);
         leave = std::min(leave, t1);
@@ -302,6 +303,54 @@ bool SegmentMeetsBox(const btVector3& from, const btVector3& unit, float length,
     }
     return true;
 }
+
+btVector3 InverseOf(const btVector3& unit) {
+    btVector3 inverse(0, 0, 0);
+    for (int axis = 0; axis < 3; ++axis)
+        if (unit[axis] != 0.0f) inverse[axis] = 1.0f / unit[axis];
+    return inverse;
+}
+
+// A ray met collider by collider, in the terms of Bullet's own ray test:
+// each object whose leaf in the broadphase's tree (BulletWorld's btDbvt) the
+// ray crosses, by the same slab test on the same numbers, gets the same exact
+// test. The grazing rays that slab test drops stay dropped, so both ways find
+// the same hits.
+class RayWalk {
+public:
+    explicit RayWalk(RayCallback& cb) : _cb(cb) {
+        _from.setIdentity();
+        _from.setOrigin(cb.from);
+        _to.setIdentity();
+        _to.setOrigin(cb.to);
+        const btVector3 delta = cb.to - cb.from;
+        const btVector3 unit = delta.normalized();
+        for (int i = 0; i < 3; ++i) {
+            _inverse[i] = unit[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / unit[i];
+            _signs[i] = _inverse[i] < 0;
+        }
+        _lambdaMax = unit.dot(delta);
+    }
+
+    void Visit(btCollisionObject& object) {
+        // Once a closest-only ray has a hit at its start nothing is nearer.
+        if (_cb.m_closestHitFraction == 0) return;
+        const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
+        const btVector3 bounds[2] = {proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs()};
+        btScalar enter = 1;
+        if (!btRayAabb2(_from.getOrigin(), _inverse, _signs, bounds, enter, 0, _lambdaMax)) return;
+        if (!Passes(&object, _cb.mask, _cb.triggers)) return;
+        btCollisionWorld::rayTestSingle(_from, _to, &object, object.getCollisionShape(), object.getWorldTransform(),
+                                        _cb);
+    }
+
+private:
+    RayCallback& _cb;
+    btTransform _from, _to;
+    btVector3 _inverse;
+    unsigned int _signs[3];
+    btScalar _lambdaMax;
+};
 
 glm::dvec3 ToDouble(const btVector3& v) {
     return glm::dvec3(v.x(), v.y(), v.z());
@@ -315,6 +364,8 @@ bool PhysicsWorld::PassesQuery(const Collider& c, LayerMask mask, QueryTriggers 
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                            RaycastHit& hit, LayerMask mask, QueryTriggers triggers) const {
+    // Moved bodies go into the broadphase here even when the walk below does
+    // not ask it: when they go in shapes its trees, and so the next step.
     RefreshStaleBounds();
     const float length = Limit(maxDistance);
     const float dirLength = glm::length(direction);
@@ -326,7 +377,18 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     cb.from = ToBt(origin);
     cb.to = cb.from + cb.direction * length;
     cb.length = length;
-    _bullet->world.rayTest(cb.from, cb.to, cb);
+    if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
+        // As in SphereCastAll: a small world is walked instead of the
+        // broadphase's trees.
+        RayWalk walk(cb);
+        auto consider = [&](Collider& c) {
+            if (mask.Contains(c._layer) && c._object->getBroadphaseHandle()) walk.Visit(*c._object);
+        };
+        for (const auto& body : _bodies) consider(*body->_collider);
+        for (const auto& collider : _statics) consider(*collider);
+    } else {
+        _bullet->world.rayTest(cb.from, cb.to, cb);
+    }
     if (!cb.any) return false;
     hit = cb.closest;
     return true;
@@ -334,6 +396,8 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 
 int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                              std::span<RaycastHit> hits, LayerMask mask, QueryTriggers triggers) const {
+    // Moved bodies go into the broadphase here even when the walk below does
+    // not ask it: when they go in shapes its trees, and so the next step.
     RefreshStaleBounds();
     const float length = Limit(maxDistance);
     const float dirLength = glm::length(direction);
@@ -346,7 +410,18 @@ int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction
     cb.to = cb.from + cb.direction * length;
     cb.length = length;
     cb.hits = hits;
-    _bullet->world.rayTest(cb.from, cb.to, cb);
+    if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
+        // As in SphereCastAll: a small world is walked instead of the
+        // broadphase's trees.
+        RayWalk walk(cb);
+        auto consider = [&](Collider& c) {
+            if (mask.Contains(c._layer) && c._object->getBroadphaseHandle()) walk.Visit(*c._object);
+        };
+        for (const auto& body : _bodies) consider(*body->_collider);
+        for (const auto& collider : _statics) consider(*collider);
+    } else {
+        _bullet->world.rayTest(cb.from, cb.to, cb);
+    }
     std::sort(hits.begin(), hits.begin() + cb.count, Nearer);
     return cb.count;
 }
@@ -422,13 +497,19 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
     // broadphase last looked is not missed.
     // Either way each candidate gets the same exact test: the same hits.
     if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
+        const btVector3 inverse = InverseOf(dir);
         auto consider = [&](Collider& c) {
             if (!mask.Contains(c._layer)) return;
             const btBroadphaseProxy* proxy = c._object->getBroadphaseHandle();
             if (!proxy) return;
-            btVector3 lo, hi;
-            QueryBounds(c, lo, hi);
-            if (SegmentMeetsBox(from, dir, length, radius, lo, hi)) visit(*c._object, lo, hi);
+            // QueryBounds keeps the box on the collider, fresh but for the
+            // first query after a move: read it there, without a call.
+            if (c._queryBoundsStale) {
+                btVector3 lo, hi;
+                QueryBounds(c, lo, hi);
+            }
+            if (SegmentMeetsBox(from, dir, inverse, length, radius, c._queryMin, c._queryMax))
+                visit(*c._object, c._queryMin, c._queryMax);
         };
         for (const auto& body : _bodies) consider(*body->_collider);
         for (const auto& collider : _statics) consider(*collider);
@@ -475,9 +556,11 @@ int PhysicsWorld::OverlapWithQueryShape(std::span<Collider*> results, LayerMask 
     if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
         auto consider = [&](Collider& c) {
             if (!mask.Contains(c._layer) || !c._object->getBroadphaseHandle()) return;
-            btVector3 lo, hi;
-            QueryBounds(c, lo, hi);
-            if (TestAabbAgainstAabb2(min, max, lo, hi)) visit(*c._object);
+            if (c._queryBoundsStale) {  // as in SphereCastAll
+                btVector3 lo, hi;
+                QueryBounds(c, lo, hi);
+            }
+            if (TestAabbAgainstAabb2(min, max, c._queryMin, c._queryMax)) visit(*c._object);
         };
         for (const auto& body : _bodies) consider(*body->_collider);
         for (const auto& collider : _statics) consider(*collider);

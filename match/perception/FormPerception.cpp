@@ -127,8 +127,10 @@ void FormPerception::Tick() {
         _ownGoalPos = arena->GetOwnGoalPosition(*form);
         _oppGoalPos = arena->GetOppositeGoalPosition(*form);
     }
-    CheckGoalVisibility();
-    UpdateDistances();
+    // Nothing in the two moves the pawn: one read of its position serves both.
+    const glm::vec3 position = form->GetTransform()->GetPosition();
+    CheckGoalVisibility(position);
+    UpdateDistances(position);
     OrderFormsByDistance(opponentsByProximity, opponentsDistances);
     OrderFormsByDistance(teammatesByProximity, teammatesDistances);
     UpdateSpread();
@@ -137,11 +139,10 @@ void FormPerception::Tick() {
     if (QEL::AI::Game::CurrentGameMode() == QEL::AI::Game::GameMode::Training) CheckForCatchIncentive(dt);
 }
 
-void FormPerception::CheckGoalVisibility() {
+void FormPerception::CheckGoalVisibility(const glm::vec3& position) {
     teammatesBlockingGoal = 0;
     opponentsBlockingGoal = 0;
     PlayerForm* form = _form.Get();
-    const glm::vec3 position = form->GetTransform()->GetPosition();
     const glm::vec3 toGoal = _oppGoalPos - position;
     const float length = glm::length(toGoal);
     const glm::vec3 direction = length <= MIN_DIRECTION_LENGTH ? glm::vec3(0.0f) : toGoal / length;
@@ -150,21 +151,23 @@ void FormPerception::CheckGoalVisibility() {
         (sensor ? sensor->GetTransform()->GetPosition() : position) + glm::vec3(0.0f, GOAL_LANE_RAISE, 0.0f);
     const int count = Engine::Physics::SphereCastNonAlloc(origin, GOAL_LANE_RADIUS, direction,
                                                           visibilityHitResults, GOAL_LANE_LENGTH, _layerPawn);
+    const Engine::GameObject* own = form->GetGameObject();
+    const auto side = form->Side();
     for (int i = 0; i < count; ++i) {
         const Engine::Collider* collider = visibilityHitResults[static_cast<std::size_t>(i)].collider;
         if (!collider || !collider->GetGameObject()) continue;
+        // The cast starts inside the pawn's own body: that hit needs no lookup.
+        if (collider->GetGameObject() == own) continue;
         const PlayerForm* hit = PawnOf(*collider->GetGameObject());
         if (!hit || hit == form) continue;
-        if (hit->Side() == form->Side())
+        if (hit->Side() == side)
             ++teammatesBlockingGoal;
         else
             ++opponentsBlockingGoal;
     }
 }
 
-void FormPerception::UpdateDistances() {
-    PlayerForm* form = _form.Get();
-    const glm::vec3 position = form->GetTransform()->GetPosition();
+void FormPerception::UpdateDistances(const glm::vec3& position) {
     distanceToOppositeGoal = glm::distance(position, _oppGoalPos);
     distanceToOwnGoal = glm::distance(position, _ownGoalPos);
     distanceToOppositeGoalHorizontal = std::abs(position.x - _oppGoalPos.x);

@@ -127,8 +127,9 @@ public:
 
 private:
     static Engine::Routine FillProximityForms(Engine::Ref<FormPerception> self);
-    void CheckGoalVisibility();
-    void UpdateDistances();
+    // Both take the pawn's position this step.
+    void CheckGoalVisibility(const glm::vec3& position);
+    void UpdateDistances(const glm::vec3& position);
     void OrderFormsByDistance(std::vector<PlayerForm*>& forms, std::vector<float>& distances) const;
     void UpdateSpread();
     void UpdateComfortZone(float dt);

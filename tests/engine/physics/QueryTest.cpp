@@ -170,6 +170,63 @@ TEST(Queries, SphereCastAllFindsTheSameHitsInSmallAndLargeWorlds) {
     }
 }
 
+// Rays too: Bullet's broadphase in a large world, each collider in a small
+// one; both must keep and drop the same objects, grazing rays included.
+TEST(Queries, RaysFindTheSameHitsInSmallAndLargeWorlds) {
+    QueryScene s;
+    // A square mesh wall standing across z = -6, as the field's bounds do.
+    const std::vector<glm::vec3> square = {{0, -2, -6}, {20, -2, -6}, {20, 2, -6}, {0, 2, -6}};
+    s.world.CreateStaticCollider(Desc(ColliderShape::Mesh(square, {0, 1, 2, 0, 2, 3}), kObstacle, true));
+    struct Ray {
+        glm::vec3 origin, direction;
+        float length;
+        LayerMask mask;
+        QueryTriggers triggers;
+    };
+    const Ray rays[] = {
+        {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, INFINITY, LayerMask::All(), QueryTriggers::Collide},
+        {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, INFINITY, LayerMask::All(), QueryTriggers::Ignore},
+        {{5.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 100.0f, LayerMask::All(), QueryTriggers::Collide},  // starts inside the pawn
+        {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 4.4f, LayerMask::All(), QueryTriggers::Collide},     // short of the pawn
+        {{5.0f, 0.0f, 6.0f}, {0.0f, 0.0f, -1.0f}, 20.0f, LayerMask::All(), QueryTriggers::Collide},  // ball, pawn, mesh
+        {{5.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, 20.0f, 1u << kObstacle, QueryTriggers::Collide},  // the mesh alone
+        {{0.0f, 2.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 50.0f, 1u << kObstacle, QueryTriggers::Collide},   // grazes the wall's top face
+        {{3.0f, 0.0f, 3.0f}, {1.0f, 0.0f, 0.0f}, 10.0f, 1u << kBall, QueryTriggers::Collide},       // grazes the ball
+    };
+    auto castAll = [&] {
+        std::vector<std::vector<RaycastHit>> found;
+        for (const Ray& r : rays) {
+            RaycastHit closest;
+            found.emplace_back();
+            if (s.world.Raycast(r.origin, r.direction, r.length, closest, r.mask, r.triggers))
+                found.back().push_back(closest);
+            RaycastHit hits[8];
+            const int count = s.world.RaycastAll(r.origin, r.direction, r.length, hits, r.mask, r.triggers);
+            found.emplace_back(hits, hits + count);
+        }
+        return found;
+    };
+    const auto small = castAll();
+    ASSERT_EQ(small[1].size(), 3u) << "pawn, trigger, wall";
+    ASSERT_EQ(small[3].size(), 2u) << "triggers ignored";
+    ASSERT_EQ(small[9].size(), 3u) << "ball, pawn, mesh";
+    EXPECT_EQ(small[11].size(), 1u) << "the mesh";
+    for (std::size_t i = 0; i <= PhysicsWorld::kDirectQueryLimit; ++i)
+        s.world.CreateStaticCollider(Desc(ColliderShape::Box({1.0f, 1.0f, 1.0f}), kObstacle),
+                                     {static_cast<float>(i), -50.0f, 0.0f});
+    const auto large = castAll();
+    ASSERT_EQ(large.size(), small.size());
+    for (std::size_t c = 0; c < small.size(); ++c) {
+        ASSERT_EQ(large[c].size(), small[c].size()) << "query " << c;
+        for (std::size_t h = 0; h < small[c].size(); ++h) {
+            EXPECT_EQ(large[c][h].collider, small[c][h].collider) << "query " << c;
+            EXPECT_EQ(large[c][h].distance, small[c][h].distance) << "query " << c;
+            EXPECT_EQ(large[c][h].point, small[c][h].point) << "query " << c;
+            EXPECT_EQ(large[c][h].normal, small[c][h].normal) << "query " << c;
+        }
+    }
+}
+
 TEST(Queries, OverlapsFindTheCollidersInsideThroughMaskAndBuffer) {
     QueryScene s;
     Collider* found[4] = {};
