@@ -7,10 +7,6 @@ namespace Engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const {
-    return _gameObject ? _gameObject->GetTransform() : nullptr;
-}
-
 const std::string& Component::GetTag() const {
     static const std::string none = kUntagged;
     return _gameObject ? _gameObject->GetTag() : none;

@@ -56,6 +56,7 @@ struct ComponentTypeOps {
     void* (*self)(Component* c);
     const void* (*selfConst)(const Component* c);
     std::uint8_t physicsCallbacks = kAllPhysicsCallbacks;  // PhysicsCallback bits T overrides
+    bool fixedUpdate = true;                               // T overrides FixedUpdate
 };
 }  // namespace detail
 
@@ -65,7 +66,7 @@ public:
     ~Component() override;
 
     GameObject* GetGameObject() const { return _gameObject; }
-    Transform* GetTransform() const;
+    inline Transform* GetTransform() const;  // defined at the end of GameObject.h
     const std::string& GetTag() const;
     bool CompareTag(std::string_view tag) const;
 
@@ -122,7 +123,8 @@ private:
     bool _startQueued = false;                              // waiting in the start list
     bool _destroyPending = false;                           // Destroy() called, not yet carried out
     bool _destroyed = false;                                // destroyed; memory freed at the end of the frame
-    std::size_t _liveIndex = static_cast<std::size_t>(-1);  // slot in the world's update list
+    std::size_t _liveIndex = static_cast<std::size_t>(-1);   // slot in the world's update list
+    std::size_t _fixedIndex = static_cast<std::size_t>(-1);  // slot in the fixed-step list, if it has one
 };
 
 }  // namespace Engine

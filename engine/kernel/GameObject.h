@@ -173,6 +173,10 @@ constexpr std::uint8_t PhysicsCallbacksOf() {
                                      TARN_OVERRIDES_CALLBACK(T, OnCollisionStay, kCollisionStay) |
                                      TARN_OVERRIDES_CALLBACK(T, OnCollisionExit, kCollisionExit));
 }
+template <typename T>
+constexpr bool OverridesFixedUpdate() {
+    return TARN_OVERRIDES_CALLBACK(T, FixedUpdate, 1) != 0;
+}
 #undef TARN_OVERRIDES_CALLBACK
 
 // What Instantiate needs to copy a component of a type it cannot name.
@@ -189,6 +193,7 @@ const ComponentTypeOps& OpsFor() {
         [](Component* c) -> void* { return static_cast<T*>(c); },
         [](const Component* c) -> const void* { return static_cast<const T*>(c); },
         PhysicsCallbacksOf<T>(),
+        OverridesFixedUpdate<T>(),
     };
     return ops;
 }
@@ -247,6 +252,10 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
     for (GameObject* go : SelfAndAncestors(includeInactive))
         if (T* found = go->GetComponent<T>()) return found;
     return nullptr;
+}
+
+Transform* Component::GetTransform() const {
+    return _gameObject ? _gameObject->GetTransform() : nullptr;
 }
 
 template <typename T>

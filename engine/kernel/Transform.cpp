@@ -25,37 +25,44 @@ void Transform::MarkWorldDirty() {
     for (Transform* child : _children) child->MarkWorldDirty();
 }
 
+// The local matrix is translate * rotate * scale written out: the columns
+// of the rotation times the scale, then the position. The full products give
+// the same values (their other terms multiply by exact 0s and 1s); at most
+// the sign of a zero entry differs.
 void Transform::RefreshWorld() const {
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                            glm::scale(glm::mat4(1.0f), _localScale);
+    const glm::mat3 r = glm::mat3_cast(_localRotation);
+    glm::mat4 local;
+    local[0] = glm::vec4(r[0] * _localScale.x, 0.0f);
+    local[1] = glm::vec4(r[1] * _localScale.y, 0.0f);
+    local[2] = glm::vec4(r[2] * _localScale.z, 0.0f);
+    local[3] = glm::vec4(_localPosition, 1.0f);
     if (_parent) {
         _worldMatrix = _parent->GetLocalToWorldMatrix() * local;
         _worldRotation = _parent->_worldRotation * _localRotation;
+        _worldPosition = ParentTimesLocalPosition();
     } else {
         _worldMatrix = local;
         _worldRotation = _localRotation;
+        _worldPosition = _localPosition;
     }
     _worldDirty = false;
+    _inverseStale = true;
     _worldVersion = ++s_worldVersions;
 }
 
-const glm::mat4& Transform::GetLocalToWorldMatrix() const {
-    if (_worldDirty) RefreshWorld();
-    return _worldMatrix;
+// Kept apart from the matrix's last column (the same terms summed in another
+// order) so a cached position reads exactly as a computed one.
+glm::vec3 Transform::ParentTimesLocalPosition() const {
+    return glm::vec3(_parent->GetLocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f));
 }
 
-glm::mat4 Transform::GetWorldToLocalMatrix() const {
-    return glm::inverse(GetLocalToWorldMatrix());
-}
-
-glm::vec3 Transform::GetPosition() const {
-    return _parent ? glm::vec3(_parent->GetLocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f))
-                   : _localPosition;
-}
-
-glm::quat Transform::GetRotation() const {
-    if (_worldDirty) RefreshWorld();
-    return _worldRotation;
+const glm::mat4& Transform::GetWorldToLocalMatrix() const {
+    const glm::mat4& world = GetLocalToWorldMatrix();
+    if (_inverseStale) {
+        _worldToLocal = glm::inverse(world);
+        _inverseStale = false;
+    }
+    return _worldToLocal;
 }
 
 glm::vec3 Transform::GetLossyScale() const {

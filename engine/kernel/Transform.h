@@ -36,16 +36,25 @@ public:
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // --- world ---
-    glm::vec3 GetPosition() const;
-    glm::quat GetRotation() const;
+    glm::vec3 GetPosition() const {
+        if (!_parent) return _localPosition;
+        return _worldDirty ? ParentTimesLocalPosition() : _worldPosition;
+    }
+    glm::quat GetRotation() const {
+        if (_worldDirty) RefreshWorld();
+        return _worldRotation;
+    }
     glm::vec3 GetLossyScale() const;
     void SetPosition(const glm::vec3& p);
     void SetRotation(const glm::quat& q);
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
     glm::vec3 GetEulerAngles() const;  // degrees
     void SetEulerAngles(const glm::vec3& degrees);
-    const glm::mat4& GetLocalToWorldMatrix() const;
-    glm::mat4 GetWorldToLocalMatrix() const;
+    const glm::mat4& GetLocalToWorldMatrix() const {
+        if (_worldDirty) RefreshWorld();
+        return _worldMatrix;
+    }
+    const glm::mat4& GetWorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 TransformDirection(const glm::vec3& d) const;  // rotation only
@@ -87,12 +96,14 @@ private:
     friend class GameObject;
     friend class World;
 
-    // The world matrix and rotation are computed on first use and kept until
-    // this transform or an ancestor changes. A dirty transform always has
-    // dirty descendants (a clean one was computed from clean ancestors), so
-    // marking stops at the first child already dirty.
+    // The world matrix, position and rotation are computed on first use and
+    // kept until this transform or an ancestor changes. A dirty transform
+    // always has dirty descendants (a clean one was computed from clean
+    // ancestors), so marking stops at the first child already dirty. The
+    // inverse matrix is made on demand and goes stale with every refresh.
     void MarkWorldDirty();
     void RefreshWorld() const;
+    glm::vec3 ParentTimesLocalPosition() const;
 
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -101,8 +112,11 @@ private:
     std::vector<Transform*> _children;
 
     mutable glm::mat4 _worldMatrix{1.0f};
+    mutable glm::mat4 _worldToLocal{1.0f};
+    mutable glm::vec3 _worldPosition{0.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool _worldDirty = true;
+    mutable bool _inverseStale = true;
     mutable std::uint64_t _worldVersion = 0;
     static inline std::uint64_t s_worldVersions = 0;
 };

@@ -22,6 +22,9 @@ std::vector<std::unique_ptr<Component>> g_deadComponents;
 // compacted at the end of the frame, so a pass never shifts under itself.
 std::vector<Component*> g_live;
 bool g_liveHasHoles = false;
+// The awake components whose type overrides FixedUpdate, in the same order:
+// the fixed step, the busiest pass, skips the rest without a call each.
+std::vector<Component*> g_fixed;
 std::vector<Ref<Component>> g_startQueue;
 
 bool g_componentsDestroyed = false;  // some component died on an object that may live on
@@ -107,6 +110,10 @@ void World::WakeComponent(Component* c) {
         if (!dynamic_cast<Transform*>(c)) {
             c->_liveIndex = g_live.size();
             g_live.push_back(c);
+            if (!c->_ops || c->_ops->fixedUpdate) {
+                c->_fixedIndex = g_fixed.size();
+                g_fixed.push_back(c);
+            }
         }
         Guarded(c, "Awake", [c] { c->Awake(); });
     }
@@ -195,6 +202,7 @@ void World::DestroyComponentNow(Component* c) {
         g_live[c->_liveIndex] = nullptr;
         g_liveHasHoles = true;
     }
+    if (c->_fixedIndex < g_fixed.size() && g_fixed[c->_fixedIndex] == c) g_fixed[c->_fixedIndex] = nullptr;
     c->Kill();
     g_componentsDestroyed = true;
 }
@@ -314,6 +322,8 @@ void World::ProcessDestroys() {
     if (g_liveHasHoles) {
         std::erase(g_live, nullptr);
         for (std::size_t i = 0; i < g_live.size(); ++i) g_live[i]->_liveIndex = i;
+        std::erase(g_fixed, nullptr);
+        for (std::size_t i = 0; i < g_fixed.size(); ++i) g_fixed[i]->_fixedIndex = i;
         g_liveHasHoles = false;
     }
     g_deadComponents.clear();
@@ -335,6 +345,7 @@ void World::DestroyAll() {
     }
     g_objects.clear();
     g_live.clear();
+    g_fixed.clear();
     g_liveHasHoles = false;
 }
 
@@ -366,11 +377,11 @@ bool World::CanTick(const Component* c) {
 
 namespace {
 template <typename Can, typename Fn>
-void RunPass(const char* what, Can&& can, Fn&& fn) {
+void RunPass(const std::vector<Component*>& list, const char* what, Can&& can, Fn&& fn) {
     // Count taken first: components woken during the pass start next time.
-    const std::size_t count = g_live.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = g_live[i];
+        Component* c = list[i];
         if (!can(c)) continue;
         Guarded(c, what, [&] { fn(c); });
     }
@@ -378,13 +389,13 @@ void RunPass(const char* what, Can&& can, Fn&& fn) {
 }  // namespace
 
 void World::RunFixedUpdate() {
-    RunPass("FixedUpdate", CanTick, [](Component* c) { c->FixedUpdate(); });
+    RunPass(g_fixed, "FixedUpdate", CanTick, [](Component* c) { c->FixedUpdate(); });
 }
 void World::RunUpdate() {
-    RunPass("Update", CanTick, [](Component* c) { c->Update(); });
+    RunPass(g_live, "Update", CanTick, [](Component* c) { c->Update(); });
 }
 void World::RunLateUpdate() {
-    RunPass("LateUpdate", CanTick, [](Component* c) { c->LateUpdate(); });
+    RunPass(g_live, "LateUpdate", CanTick, [](Component* c) { c->LateUpdate(); });
 }
 void World::RunApplicationQuit() {
     const std::size_t count = g_live.size();

@@ -121,7 +121,7 @@ void PlayerForm::Initialize(std::shared_ptr<TARN::CharacterData> config, TeamCon
         blackboard->expectedLookDirection = facing * glm::vec3(0.0f, 0.0f, 1.0f);
     }
     lastPosition = transform->GetPosition();
-    lastRotation = transform->GetEulerAngles();
+    lastRotation = transform->GetRotation();
     // The pose set here is pushed into the physics scene now: otherwise the
     // next step would take it as a teleport and drop that step's move.
     Engine::Physics::SyncTransforms();
@@ -526,9 +526,14 @@ void PlayerForm::UpdateInputState() {
         input.rotation = 0.0f;
         input.lateralMovement = GetMovement();
     }
-    lastPosition = GetTransform()->GetPosition();
-    lastRotation = GetTransform()->GetEulerAngles();
+    // Kept as a rotation: its Euler angles (two arc tangents and an arc sine)
+    // are worked out only when read.
+    const Engine::Transform* transform = GetTransform();
+    lastPosition = transform->GetPosition();
+    lastRotation = transform->GetRotation();
 }
+
+glm::vec3 PlayerForm::LastEulerAngles() const { return glm::degrees(glm::eulerAngles(lastRotation)); }
 
 void PlayerForm::UpdateTimers(float dt) {
     PlayerBlackboard& board = *blackboard;

@@ -190,7 +190,8 @@ public:
     PlayerActionsBlackboard actionsBlackboard;
     std::shared_ptr<TARN::CharacterData> vidAdurConfig;
     Engine::Ref<Corvane::Character::CharacterControllerBase> VidAdurController;
-    glm::vec3 lastRotation{0.0f};  // Euler angles (degrees) at the last step
+    glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};  // the rotation at the last step
+    glm::vec3 LastEulerAngles() const;               // of lastRotation, in degrees
     glm::vec3 lastPosition{0.0f};  // position at the last step
     float DistanceTraveled = 0.0f;       // m
     float TimeElapsedInTeamZone = 0.0f;  // s

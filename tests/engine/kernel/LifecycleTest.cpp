@@ -168,6 +168,38 @@ TEST_F(LifecycleTest, AThrowingUpdateIsLoggedAndCalledAgain) {
     EXPECT_EQ(log.Count(LogType::Exception, "update failed"), 3);
 }
 
+// Types without a FixedUpdate of their own are left out of the fixed step;
+// one that inherits an override keeps it, and the order stays wake order.
+struct UpdateOnly : Behaviour {
+    void Update() override { Journal::current->push_back(GetGameObject()->GetName() + ".Update"); }
+};
+struct FixedBase : Behaviour {
+    void FixedUpdate() override { Journal::current->push_back(GetGameObject()->GetName() + ".FixedUpdate"); }
+};
+struct InheritsFixed : FixedBase {};
+
+TEST_F(LifecycleTest, FixedStepReachesOverridersInWakeOrderAcrossDestroys) {
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<Journal>();
+    GameObject::Create("B")->AddComponent<UpdateOnly>();
+    GameObject::Create("C")->AddComponent<InheritsFixed>();
+    app.Frame();
+    Take();
+    app.Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A.FixedUpdate", "C.FixedUpdate", "A.Update", "B.Update",
+                                                "A.LateUpdate"}));
+    DestroyImmediate(a);
+    GameObject::Create("D")->AddComponent<Journal>();
+    app.Frame();  // the destroyed slot is compacted at the end of this frame
+    Take();
+    GameObject::Create("E")->AddComponent<InheritsFixed>();
+    app.Frame();
+    Take();
+    app.Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"C.FixedUpdate", "D.FixedUpdate", "E.FixedUpdate", "B.Update",
+                                                "D.Update", "D.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, TransformCannotBeDestroyedAlone) {
     GameObject* go = GameObject::Create();
     Destroy(go->GetTransform());
