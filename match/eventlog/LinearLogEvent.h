@@ -13,6 +13,8 @@
 
 namespace TARN::Scripts {
 
+class PrettyJsonWriter;
+
 struct LinearLog_Score {
     std::int32_t teamA = 0;
     std::int32_t teamB = 0;
@@ -38,12 +40,18 @@ public:
 
     // The record as one JSON object.
     nlohmann::json ToJson() const;
+    // Appends ToJson().dump(2) as it stands one level inside an array: every
+    // line, the first included, indented by two more blanks. The same bytes,
+    // written straight from the fields without building the tree.
+    void AppendIndentedJson(std::string& out) const;
 
     std::string eventID;
     std::string timestamp;  // s since the log started, one decimal
 
 protected:
     virtual void WriteMembers(nlohmann::json& out) const { (void)out; }
+    // The whole object, members in the tree's (sorted) order.
+    virtual void AppendObject(PrettyJsonWriter& out) const;
 };
 
 // About once a second: the score and every position.
@@ -55,6 +63,7 @@ public:
 
 protected:
     void WriteMembers(nlohmann::json& out) const override;
+    void AppendObject(PrettyJsonWriter& out) const override;
 };
 
 // A pass, shot, tackle, chase or power, with the ball and every pawn.
@@ -69,6 +78,7 @@ public:
 
 protected:
     void WriteMembers(nlohmann::json& out) const override;
+    void AppendObject(PrettyJsonWriter& out) const override;
 };
 
 }  // namespace TARN::Scripts

@@ -29,17 +29,6 @@ std::string OneDecimal(double value) {
     return error == std::errc() ? std::string(buffer, end) : std::string("0.0");
 }
 
-// Each line of `text` indented by two blanks: one element of the array.
-std::string Indented(const std::string& text) {
-    std::string out = "  ";
-    out.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
-        out += c;
-        if (c == '\n') out += "  ";
-    }
-    return out;
-}
-
 bool EnsureFolder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -124,7 +113,7 @@ void LinearLogger::Log(std::unique_ptr<LinearLogEvent> record) {
     s_lastClockEventTime = now;
     record->timestamp = OneDecimal(now - s_logStartTime);
     s_serialised += s_recordCount == 0 ? "[\n" : ",\n";
-    s_serialised += Indented(record->ToJson().dump(2));
+    record->AppendIndentedJson(s_serialised);
     ++s_recordCount;
 }
 

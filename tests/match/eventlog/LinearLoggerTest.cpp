@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "match/eventlog/CompressedRotationScalar.h"
 #include "match/eventlog/DockerStateTracker.h"
 #include "match/eventlog/HanglingObjectsReferences.h"
+#include "match/eventlog/LinearLogEvent.h"
 #include "match/eventlog/LinearLogger.h"
 #include "match/eventlog/RecordedVector3.h"
 #include "match/players/ClockLogBlackboard.h"
@@ -47,6 +49,61 @@ TEST(RecordedVector3, RoundsToOneDecimalHalvesToEven) {
     LinearLogEvent_NoClock record;
     record.agentEntities.push_back({"a", p});
     EXPECT_EQ(record.ToJson()["agentEntities"][0]["position"].dump(), R"({"x":1.2,"y":0.0,"z":-0.8})");
+}
+
+// The log writes records straight from their fields; the text must be the
+// tree's dump(2), one level inside the array, byte for byte.
+TEST(LinearLogEvent, WritesTheSameTextAsItsJsonTree) {
+    using TARN::Scripts::LinearLogEvent;
+    using TARN::Scripts::LinearLogEvent_Clock;
+    const auto indented = [](const LinearLogEvent& record) {
+        std::string out = "  ";
+        for (const char c : record.ToJson().dump(2)) {
+            out += c;
+            if (c == '\n') out += "  ";
+        }
+        return out;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::string awkward[] = {"", "plain", "quote \" and \\ back", "line\nbreak\ttab\x01", "Zo\xc3\xab", "del\x7f"};
+
+    std::vector<std::unique_ptr<LinearLogEvent>> records;
+    records.push_back(std::make_unique<LinearLogEvent_NoClock>());  // every list empty
+    records.push_back(std::make_unique<LinearLogEvent_Clock>());
+    for (const std::string& text : awkward) {
+        auto pass = std::make_unique<LinearLogEvent_NoClock>();
+        pass->eventID = text;
+        pass->actionID = text;
+        pass->agentID = "id";
+        pass->teamID = "TeamB";
+        pass->timestamp = "12.5";
+        pass->wasSuccessful = true;
+        pass->nonAgentEntities.push_back({text, {-0.04f, 1e20f, 1e-7f}});
+        pass->agentEntities.push_back({"a", {nan, -inf, 123456.7f}});
+        pass->agentEntities.push_back({"b", {0.05f, -3.14f, 100.0f}});
+        records.push_back(std::move(pass));
+
+        auto clock = std::make_unique<LinearLogEvent_Clock>();
+        clock->eventID = "clock";
+        clock->score = {-1, 2147483647};
+        clock->nonAgentEntities.push_back({"ball", {1.25f, 0.0f, -0.75f}});
+        clock->agents.push_back({"p1", "A", {1, 2, 3}, "0", {}, {}});
+        clock->agents.push_back({text, "B", {-1, -2, -3}, "2.5", {"Pass-Started", text}, {text}});
+        records.push_back(std::move(clock));
+    }
+    for (const auto& record : records) {
+        std::string written = "[";  // text already there stays
+        record->AppendIndentedJson(written);
+        EXPECT_EQ(written, "[" + indented(*record)) << record->eventID;
+    }
+
+    // A name that is no UTF-8 fails as the tree's dump fails.
+    LinearLogEvent_NoClock broken;
+    broken.agentID = "\xff";
+    std::string out;
+    EXPECT_THROW(broken.ToJson().dump(2), nlohmann::json::exception);
+    EXPECT_THROW(broken.AppendIndentedJson(out), nlohmann::json::exception);
 }
 
 TEST(CompressedRotationScalar, AHalfTurnIsOneHundred) {
