@@ -52,7 +52,9 @@ SegmentBoxResult SegmentToBox(const glm::dvec3& a, const glm::dvec3& b, const gl
         }
     }
     cuts[cutCount++] = 1.0;
-    std::sort(cuts, cuts + cutCount);
+    // At most eight, mostly two or three: insertion beats a general sort.
+    for (int i = 1; i < cutCount; ++i)
+        for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
 
     double bestT = 0.0;
     double best2 = Outside2(a, half);

@@ -307,6 +307,9 @@ void Rigidbody::ClampAngularVelocity() {
 
 void Rigidbody::BeforeStep(float dt) {
     if (_kinematic) {
+        // Only solid pairs report it; a trigger (a sensor following its
+        // body) has none, and nothing changes the flag within the step.
+        if (_collider->_isTrigger) return;
         // The velocity Bullet is about to derive from this step's move.
         const btVector3 moved = _collider->FrameOf(_body->getWorldTransform()).getOrigin() -
                                 _collider->FrameOf(_body->getInterpolationWorldTransform()).getOrigin();

@@ -75,12 +75,15 @@ void Collider::SetMaterial(const Physics::PhysicsMaterial& material) {
 
 void Collider::ShapeChanged() {
     _shapeDirty = true;
+    ++_shapeRevision;
     PhysicsSystem::ColliderChanged(this);
 }
 
 Bounds Collider::GetBounds() const {
     const Transform* t = GetTransform();
     if (!t) return {};
+    const std::uint64_t version = t->WorldVersion();
+    if (version != 0 && version == _boundsWorldVersion && _shapeRevision == _boundsShapeRevision) return _bounds;
     const Physics::ColliderShape shape = MakeShape(t->GetLossyScale());
     glm::vec3 lo(0.0f), hi(0.0f);
     switch (shape.type) {
@@ -119,7 +122,10 @@ Bounds Collider::GetBounds() const {
         worldLo = i == 0 ? w : glm::min(worldLo, w);
         worldHi = i == 0 ? w : glm::max(worldHi, w);
     }
-    return Bounds::FromMinMax(worldLo, worldHi);
+    _bounds = Bounds::FromMinMax(worldLo, worldHi);
+    _boundsWorldVersion = t->WorldVersion();
+    _boundsShapeRevision = _shapeRevision;
+    return _bounds;
 }
 
 void Collider::OnEnable() {

@@ -47,7 +47,8 @@ public:
 
     // The body this collider belongs to, null for a static collider.
     Rigidbody* GetAttachedRigidbody() const { return _attached; }
-    // World-space box around the shape at the Transform's current pose.
+    // World-space box around the shape at the Transform's current pose;
+    // kept until the Transform's world pose or the shape changes.
     Bounds GetBounds() const;
     // True while the collider is in the physics scene.
     bool IsInPhysicsScene() const { return _physics != nullptr; }
@@ -90,6 +91,11 @@ private:
     glm::vec3 _syncedScale{1.0f};
     std::uint64_t _syncedWorldVersion = 0;  // of the Transform at the last sync; 0: compare again
     bool _shapeDirty = false;
+
+    std::uint32_t _shapeRevision = 0;  // moves on with every ShapeChanged
+    mutable Bounds _bounds;            // GetBounds' last answer, made at ...
+    mutable std::uint64_t _boundsWorldVersion = 0;  // ... this Transform version (0: none) ...
+    mutable std::uint32_t _boundsShapeRevision = 0;  // ... and this shape
 };
 
 }  // namespace Engine

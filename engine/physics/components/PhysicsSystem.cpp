@@ -296,7 +296,7 @@ void PhysicsSystem::OnAfterFixedStep() {
 // event is kept, since its callbacks may change what follows.
 bool PhysicsSystem::Keeps(const Collider* a, const Collider* b, std::uint8_t callback) const {
     if (!_pending.empty()) return true;
-    return InScene(a) && InScene(b) && (Listens(a, callback) || Listens(b, callback));
+    return (Listens(a, callback) || Listens(b, callback)) && InScene(a) && InScene(b);
 }
 
 void PhysicsSystem::OnTrigger(const Physics::TriggerEvent& event) {

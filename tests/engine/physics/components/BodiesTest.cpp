@@ -1,6 +1,8 @@
 // Bodies built from templates: simulation moves the Transform, code moving
 // the Transform moves the body, and the physics scene follows the objects'
 // active and enabled state.
+#include <functional>
+
 #include "SceneFixture.h"
 
 #include <glm/gtc/epsilon.hpp>
@@ -88,6 +90,39 @@ TEST_F(BodiesTest, TemplateFieldsReachTheBody) {
     EXPECT_NEAR(b.GetMin().y, 0.0f, 1e-4f);
     EXPECT_NEAR(b.GetMax().y, 2.0f, 1e-4f);
     EXPECT_NEAR(b.extents.x, 0.85f, 1e-4f);
+}
+
+// GetBounds keeps its answer while nothing it depends on changes; each of
+// these changes must show at the next call.
+TEST_F(BodiesTest, BoundsFollowEveryChangeOfPoseScaleAndShape) {
+    GameObject* parent = Spawn("Match/Holder", {{"name", "Holder"}});
+    GameObject* go = Spawn("Match/Crate", {{"name", "Crate"}, {"components", {{{"type", "BoxCollider"}}}}});
+    go->GetTransform()->SetParent(parent->GetTransform(), false);
+    auto* box = go->GetComponent<BoxCollider>();
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        glm::vec3 center, extents;
+    };
+    const Step steps[] = {
+        {"none", [] {}, {0, 0, 0}, {0.5f, 0.5f, 0.5f}},
+        {"own move", [&] { go->GetTransform()->SetLocalPosition({1, 0, 0}); }, {1, 0, 0}, {0.5f, 0.5f, 0.5f}},
+        {"parent move", [&] { parent->GetTransform()->SetPosition({0, 2, 0}); }, {1, 2, 0}, {0.5f, 0.5f, 0.5f}},
+        {"parent scale", [&] { parent->GetTransform()->SetLocalScale({2, 2, 2}); }, {2, 2, 0}, {1, 1, 1}},
+        {"size", [&] { box->SetSize({1, 2, 1}); }, {2, 2, 0}, {1, 2, 1}},
+        {"centre", [&] { box->SetCenter({0, 1, 0}); }, {2, 4, 0}, {1, 2, 1}},
+        {"turn", [&] { go->GetTransform()->SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1))); },
+         {0, 2, 0}, {2, 1, 1}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        for (int ask = 0; ask < 2; ++ask) {
+            const Bounds b = box->GetBounds();
+            EXPECT_NEAR(glm::length(b.center - step.center), 0.0f, 1e-5f);
+            EXPECT_NEAR(glm::length(b.extents - step.extents), 0.0f, 1e-5f);
+        }
+    }
 }
 
 TEST_F(BodiesTest, MovingATransformFromCodeMovesItsCollider) {
