@@ -96,6 +96,23 @@ private:
         return name;
     }
 
+    // A byte a pass over the bytes the highest address uses (least
+    // significant first, stable): a few linear passes where a comparison
+    // sort of the whole table cost more than the rest of the first trace.
+    // Aliases of one address keep the table's order.
+    static void SortByStart(std::vector<Symbol>& symbols) {
+        std::uint64_t highest = 0;
+        for (const Symbol& s : symbols) highest = std::max(highest, s.start);
+        std::vector<Symbol> sorted(symbols.size());
+        for (unsigned shift = 0; shift < 64 && (highest >> shift) != 0; shift += 8) {
+            std::size_t next[257] = {};
+            for (const Symbol& s : symbols) ++next[((s.start >> shift) & 0xff) + 1];
+            for (std::size_t digit = 1; digit < 257; ++digit) next[digit] += next[digit - 1];
+            for (const Symbol& s : symbols) sorted[next[(s.start >> shift) & 0xff]++] = s;
+            symbols.swap(sorted);
+        }
+    }
+
     bool Load() {
         Elf64_Ehdr header;
         if (!ReadAt(_fd, &header, sizeof header, 0) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
@@ -112,8 +129,7 @@ private:
             for (const Elf64_Sym& s : symbols)
                 if (ELF64_ST_TYPE(s.st_info) == STT_FUNC && s.st_size > 0 && s.st_value != 0)
                     _symbols.push_back({s.st_value, s.st_size, s.st_name});
-            std::sort(_symbols.begin(), _symbols.end(),
-                      [](const Symbol& a, const Symbol& b) { return a.start < b.start; });
+            SortByStart(_symbols);
             return true;
         }
         return false;
