@@ -96,6 +96,23 @@ private:
         return name;
     }
 
+    // A byte a pass over the bytes the highest address uses (least
+    // significant first, stable): a few linear passes where a comparison
+    // sort of the whole table cost more than the rest of the first trace.
+    // Aliases of one address keep the table's order.
+    static void SortByStart(std::vector<Symbol>& symbols) {
+        std::uint64_t highest = 0;
+        for (const Symbol& s : symbols) highest = std::max(highest, s.start);
+        std::vector<Symbol> sorted(symbols.size());
+        for (unsigned shift = 0; shift < 64 && (highest >> shift) != 0; shift += 8) {
+            std::size_t next[257] = {};
+            for (const Symbol& s : symbols) ++next[((s.start >> shift) & 0xff) + 1];
+            for (std::size_t digit = 1; digit < 257; ++digit) next[digit] += next[digit - 1];
+            for (const Symbol& s : symbols) sorted[next[(s.start >> shift) & 0xff]++] = s;
+            symbols.swap(sorted);
+        }
+    }
+
     bool Load() {
         Elf64_Ehdr header;
         if (!ReadAt(_fd, &header, sizeof header, 0) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
@@ -105,15 +122,24 @@ private:
         if (!ReadAt(_fd, sections.data(), sections.size() * sizeof(Elf64_Shdr), header.e_shoff)) return false;
         for (const Elf64_Shdr& section : sections) {
             if (section.sh_type != SHT_SYMTAB || section.sh_link >= sections.size()) continue;
-            std::vector<Elf64_Sym> symbols(section.sh_size / sizeof(Elf64_Sym));
-            if (!ReadAt(_fd, symbols.data(), symbols.size() * sizeof(Elf64_Sym), section.sh_offset))
-                return false;
+            // Read in slices through one small buffer: the whole table at
+            // once would be a megabyte of fresh pages, written and read once.
+            const std::size_t total = section.sh_size / sizeof(Elf64_Sym);
+            std::vector<Elf64_Sym> slice(std::min<std::size_t>(total, 4096));
+            _symbols.reserve(total);  // pages past the functions are never touched
+            for (std::size_t first = 0; first < total; first += slice.size()) {
+                const std::size_t count = std::min(slice.size(), total - first);
+                if (!ReadAt(_fd, slice.data(), count * sizeof(Elf64_Sym),
+                            section.sh_offset + first * sizeof(Elf64_Sym)))
+                    return false;
+                for (std::size_t i = 0; i < count; ++i) {
+                    const Elf64_Sym& s = slice[i];
+                    if (ELF64_ST_TYPE(s.st_info) == STT_FUNC && s.st_size > 0 && s.st_value != 0)
+                        _symbols.push_back({s.st_value, s.st_size, s.st_name});
+                }
+            }
             _nameTable = sections[section.sh_link].sh_offset;
-            for (const Elf64_Sym& s : symbols)
-                if (ELF64_ST_TYPE(s.st_info) == STT_FUNC && s.st_size > 0 && s.st_value != 0)
-                    _symbols.push_back({s.st_value, s.st_size, s.st_name});
-            std::sort(_symbols.begin(), _symbols.end(),
-                      [](const Symbol& a, const Symbol& b) { return a.start < b.start; });
+            SortByStart(_symbols);
             return true;
         }
         return false;

@@ -19,8 +19,18 @@ struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+// Bullet's default pools hold 4096 contact manifolds and algorithms, some
+// 5 MB written through at start; a pitch has a few dozen pairs. A pair
+// beyond the pool is allocated on its own, so the size changes no result.
+inline btDefaultCollisionConstructionInfo PitchSizedPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 struct BulletWorld {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PitchSizedPools()};
     btCollisionDispatcher dispatcher{&configuration};
     // Spheres and capsules against boxes in closed form, solid and trigger.
     RoundBoxAlgorithm::CreateFunc roundBox{false};
