@@ -25,29 +25,36 @@ void Transform::MarkWorldDirty() {
     for (Transform* child : _children) child->MarkWorldDirty();
 }
 
+void Transform::RefreshWorld() const {
+    if (_parent) {
+        if (_parent->_worldDirty) _parent->RefreshWorld();
+        _worldRotation = _parent->_worldRotation * _localRotation;
+        _lossyScale = _parent->GetLossyScale() * _localScale;
+        _worldPosition = ParentTimesLocalPosition();
+    } else {
+        _worldRotation = _localRotation;
+        _lossyScale = _localScale;
+        _worldPosition = _localPosition;
+    }
+    _worldDirty = false;
+    _matrixStale = true;
+    _worldVersion = ++s_worldVersions;
+}
+
 // The local matrix is translate * rotate * scale written out: the columns
 // of the rotation times the scale, then the position. The full products give
 // the same values (their other terms multiply by exact 0s and 1s); at most
 // the sign of a zero entry differs.
-void Transform::RefreshWorld() const {
+void Transform::BuildMatrix() const {
     const glm::mat3 r = glm::mat3_cast(_localRotation);
     glm::mat4 local;
     local[0] = glm::vec4(r[0] * _localScale.x, 0.0f);
     local[1] = glm::vec4(r[1] * _localScale.y, 0.0f);
     local[2] = glm::vec4(r[2] * _localScale.z, 0.0f);
     local[3] = glm::vec4(_localPosition, 1.0f);
-    if (_parent) {
-        _worldMatrix = _parent->GetLocalToWorldMatrix() * local;
-        _worldRotation = _parent->_worldRotation * _localRotation;
-        _worldPosition = ParentTimesLocalPosition();
-    } else {
-        _worldMatrix = local;
-        _worldRotation = _localRotation;
-        _worldPosition = _localPosition;
-    }
-    _worldDirty = false;
+    _worldMatrix = _parent ? _parent->GetLocalToWorldMatrix() * local : local;
+    _matrixStale = false;
     _inverseStale = true;
-    _worldVersion = ++s_worldVersions;
 }
 
 // Kept apart from the matrix's last column (the same terms summed in another
@@ -63,10 +70,6 @@ const glm::mat4& Transform::GetWorldToLocalMatrix() const {
         _inverseStale = false;
     }
     return _worldToLocal;
-}
-
-glm::vec3 Transform::GetLossyScale() const {
-    return _parent ? _parent->GetLossyScale() * _localScale : _localScale;
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
