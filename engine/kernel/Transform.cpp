@@ -10,6 +10,16 @@
 #include "engine/kernel/World.h"
 
 namespace Engine {
+namespace {
+
+// m * (p, 1) for the three components we keep, summed in the order glm's
+// product sums them ((x + y) + (z + w), with w times 1 exact), so the bits are
+// the same without the fourth lane.
+glm::vec3 TimesPoint(const glm::mat4& m, const glm::vec3& p) {
+    return (glm::vec3(m[0]) * p.x + glm::vec3(m[1]) * p.y) + (glm::vec3(m[2]) * p.z + glm::vec3(m[3]));
+}
+
+}  // namespace
 
 glm::vec3 Transform::GetLocalEulerAngles() const {
     return glm::degrees(glm::eulerAngles(_localRotation));
@@ -60,7 +70,7 @@ void Transform::BuildMatrix() const {
 // Kept apart from the matrix's last column (the same terms summed in another
 // order) so a cached position reads exactly as a computed one.
 glm::vec3 Transform::ParentTimesLocalPosition() const {
-    return glm::vec3(_parent->GetLocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f));
+    return TimesPoint(_parent->GetLocalToWorldMatrix(), _localPosition);
 }
 
 const glm::mat4& Transform::GetWorldToLocalMatrix() const {
@@ -73,7 +83,7 @@ const glm::mat4& Transform::GetWorldToLocalMatrix() const {
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-    _localPosition = _parent ? glm::vec3(_parent->GetWorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+    _localPosition = _parent ? TimesPoint(_parent->GetWorldToLocalMatrix(), p) : p;
     MarkWorldDirty();
 }
 
@@ -95,10 +105,10 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-    return glm::vec3(GetLocalToWorldMatrix() * glm::vec4(p, 1.0f));
+    return TimesPoint(GetLocalToWorldMatrix(), p);
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-    return glm::vec3(GetWorldToLocalMatrix() * glm::vec4(p, 1.0f));
+    return TimesPoint(GetWorldToLocalMatrix(), p);
 }
 glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {
     return GetRotation() * d;
