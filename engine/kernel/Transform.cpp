@@ -10,6 +10,16 @@
 #include "engine/kernel/World.h"
 
 namespace Engine {
+namespace {
+
+// m * (p, 1) for the three components we keep, summed in the order glm's
+// product sums them ((x + y) + (z + w), with w times 1 exact), so the bits are
+// the same without the fourth lane.
+glm::vec3 TimesPoint(const glm::mat4& m, const glm::vec3& p) {
+    return (glm::vec3(m[0]) * p.x + glm::vec3(m[1]) * p.y) + (glm::vec3(m[2]) * p.z + glm::vec3(m[3]));
+}
+
+}  // namespace
 
 glm::vec3 Transform::GetLocalEulerAngles() const {
     return glm::degrees(glm::eulerAngles(_localRotation));
@@ -25,35 +35,42 @@ void Transform::MarkWorldDirty() {
     for (Transform* child : _children) child->MarkWorldDirty();
 }
 
+void Transform::RefreshWorld() const {
+    if (_parent) {
+        if (_parent->_worldDirty) _parent->RefreshWorld();
+        _worldRotation = _parent->_worldRotation * _localRotation;
+        _lossyScale = _parent->GetLossyScale() * _localScale;
+        _worldPosition = ParentTimesLocalPosition();
+    } else {
+        _worldRotation = _localRotation;
+        _lossyScale = _localScale;
+        _worldPosition = _localPosition;
+    }
+    _worldDirty = false;
+    _matrixStale = true;
+    _worldVersion = ++s_worldVersions;
+}
+
 // The local matrix is translate * rotate * scale written out: the columns
 // of the rotation times the scale, then the position. The full products give
 // the same values (their other terms multiply by exact 0s and 1s); at most
 // the sign of a zero entry differs.
-void Transform::RefreshWorld() const {
+void Transform::BuildMatrix() const {
     const glm::mat3 r = glm::mat3_cast(_localRotation);
     glm::mat4 local;
     local[0] = glm::vec4(r[0] * _localScale.x, 0.0f);
     local[1] = glm::vec4(r[1] * _localScale.y, 0.0f);
     local[2] = glm::vec4(r[2] * _localScale.z, 0.0f);
     local[3] = glm::vec4(_localPosition, 1.0f);
-    if (_parent) {
-        _worldMatrix = _parent->GetLocalToWorldMatrix() * local;
-        _worldRotation = _parent->_worldRotation * _localRotation;
-        _worldPosition = ParentTimesLocalPosition();
-    } else {
-        _worldMatrix = local;
-        _worldRotation = _localRotation;
-        _worldPosition = _localPosition;
-    }
-    _worldDirty = false;
+    _worldMatrix = _parent ? _parent->GetLocalToWorldMatrix() * local : local;
+    _matrixStale = false;
     _inverseStale = true;
-    _worldVersion = ++s_worldVersions;
 }
 
 // Kept apart from the matrix's last column (the same terms summed in another
 // order) so a cached position reads exactly as a computed one.
 glm::vec3 Transform::ParentTimesLocalPosition() const {
-    return glm::vec3(_parent->GetLocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f));
+    return TimesPoint(_parent->GetLocalToWorldMatrix(), _localPosition);
 }
 
 const glm::mat4& Transform::GetWorldToLocalMatrix() const {
@@ -65,12 +82,8 @@ const glm::mat4& Transform::GetWorldToLocalMatrix() const {
     return _worldToLocal;
 }
 
-glm::vec3 Transform::GetLossyScale() const {
-    return _parent ? _parent->GetLossyScale() * _localScale : _localScale;
-}
-
 void Transform::SetPosition(const glm::vec3& p) {
-    _localPosition = _parent ? glm::vec3(_parent->GetWorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+    _localPosition = _parent ? TimesPoint(_parent->GetWorldToLocalMatrix(), p) : p;
     MarkWorldDirty();
 }
 
@@ -92,10 +105,10 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-    return glm::vec3(GetLocalToWorldMatrix() * glm::vec4(p, 1.0f));
+    return TimesPoint(GetLocalToWorldMatrix(), p);
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-    return glm::vec3(GetWorldToLocalMatrix() * glm::vec4(p, 1.0f));
+    return TimesPoint(GetWorldToLocalMatrix(), p);
 }
 glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {
     return GetRotation() * d;

@@ -44,7 +44,10 @@ public:
         if (_worldDirty) RefreshWorld();
         return _worldRotation;
     }
-    glm::vec3 GetLossyScale() const;
+    glm::vec3 GetLossyScale() const {
+        if (!_parent) return _localScale;
+        return _worldDirty ? _parent->GetLossyScale() * _localScale : _lossyScale;
+    }
     void SetPosition(const glm::vec3& p);
     void SetRotation(const glm::quat& q);
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
@@ -52,6 +55,7 @@ public:
     void SetEulerAngles(const glm::vec3& degrees);
     const glm::mat4& GetLocalToWorldMatrix() const {
         if (_worldDirty) RefreshWorld();
+        if (_matrixStale) BuildMatrix();
         return _worldMatrix;
     }
     const glm::mat4& GetWorldToLocalMatrix() const;
@@ -96,13 +100,15 @@ private:
     friend class GameObject;
     friend class World;
 
-    // The world matrix, position and rotation are computed on first use and
+    // The world position, rotation and scale are computed on first use and
     // kept until this transform or an ancestor changes. A dirty transform
     // always has dirty descendants (a clean one was computed from clean
     // ancestors), so marking stops at the first child already dirty. The
-    // inverse matrix is made on demand and goes stale with every refresh.
+    // matrix and then its inverse are made on demand and go stale with every
+    // refresh: most moved objects are asked only for their pose.
     void MarkWorldDirty();
     void RefreshWorld() const;
+    void BuildMatrix() const;
     glm::vec3 ParentTimesLocalPosition() const;
 
     glm::vec3 _localPosition{0.0f};
@@ -114,8 +120,10 @@ private:
     mutable glm::mat4 _worldMatrix{1.0f};
     mutable glm::mat4 _worldToLocal{1.0f};
     mutable glm::vec3 _worldPosition{0.0f};
+    mutable glm::vec3 _lossyScale{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool _worldDirty = true;
+    mutable bool _matrixStale = true;
     mutable bool _inverseStale = true;
     mutable std::uint64_t _worldVersion = 0;
     static inline std::uint64_t s_worldVersions = 0;

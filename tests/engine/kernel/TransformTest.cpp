@@ -25,6 +25,10 @@ glm::mat4 Reference(const Pose& p) {
            glm::scale(glm::mat4(1.0f), p.scale);
 }
 
+glm::mat4 LocalMatrix(const Transform* t) {
+    return Reference({t->GetLocalPosition(), t->GetLocalRotation(), t->GetLocalScale()});
+}
+
 bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 Transform* Make(const char* name, Transform* parent, const Pose& p) {
@@ -99,15 +103,22 @@ TEST_F(TransformTest, CachedWorldValuesFollowEveryAncestorChange) {
         (void)leaf->GetPosition();
         (void)leaf->GetRotation();
         (void)leaf->GetWorldToLocalMatrix();  // everything cached before the change
+        (void)leaf->GetLossyScale();
         change.apply(root, mid);
+        // Worked out from the local values alone, past every cache.
+        const glm::mat4 expectedMid = mid->GetParent() ? LocalMatrix(root) * LocalMatrix(mid) : LocalMatrix(mid);
+        EXPECT_EQ(mid->GetLocalToWorldMatrix(), expectedMid);
+        EXPECT_EQ(leaf->GetLocalToWorldMatrix(), expectedMid * LocalMatrix(leaf));
         const glm::mat4 parentWorld = mid->GetLocalToWorldMatrix();
         EXPECT_TRUE(SameBits(leaf->GetPosition(), glm::vec3(parentWorld * glm::vec4(leaf->GetLocalPosition(), 1))));
         EXPECT_EQ(leaf->GetRotation(), mid->GetRotation() * leaf->GetLocalRotation());
         EXPECT_EQ(leaf->GetWorldToLocalMatrix(), glm::inverse(leaf->GetLocalToWorldMatrix()));
+        const glm::vec3 midScale = mid->GetParent() ? root->GetLocalScale() * mid->GetLocalScale() : mid->GetLocalScale();
+        EXPECT_EQ(leaf->GetLossyScale(), midScale * leaf->GetLocalScale());
         // A world-space placement under the changed parent lands where asked.
         const glm::vec3 target(7, -1, 2);
         leaf->SetPosition(target);
-        const glm::vec3 got = leaf->GetPosition();
+        const glm::vec3 got = glm::vec3(expectedMid * glm::vec4(leaf->GetLocalPosition(), 1.0f));
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], target[i], 1e-4f);
     }
 }
