@@ -82,9 +82,7 @@ void BindBrains(PlayerForm& form) {
         tarnBrain->pawnSubscription =
             tarnBrain->onActionRequested.Add([pawn = Engine::Ref<PlayerForm>(&form)](QELBrain*) {
                 PlayerForm* p = pawn.Get();
-                auto* controller =
-                    p ? p->GetGameObject()->GetComponent<TARN::Player::Actions::FormActionsController>()
-                      : nullptr;
+                auto* controller = p ? TARN::Player::Actions::FormActionsController::Of(*p) : nullptr;
                 if (controller) controller->SelectAndRunAction();
             });
     }

@@ -46,8 +46,9 @@ void PrettyJsonWriter::Key(std::string_view key) {
     _out += level.empty ? "\n" : ",\n";
     level.empty = false;
     Indent(static_cast<int>(_levels.size()));
-    WriteString(key);
-    _out += ": ";
+    _out += '"';
+    _out += key;
+    _out += "\": ";
     _afterKey = true;
 }
 

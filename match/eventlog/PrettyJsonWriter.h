@@ -22,7 +22,8 @@ public:
     void EndObject();
     void BeginArray();
     void EndArray();
-    // The next member's key; its value follows.
+    // The next member's key, a plain name that needs no escapes (the
+    // records' own member names); its value follows.
     void Key(std::string_view key);
 
     void String(std::string_view value);

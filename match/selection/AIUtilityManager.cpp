@@ -62,7 +62,8 @@ void AIUtilityManager::Initialize() {
     _workingActionsList.resize(_controlledActionsList.size());
     for (std::size_t i = 0; i < _workingActionsList.size(); ++i) _workingActionsList[i] = i;
     _scores.assign(_controlledActionsList.size(), 0.0f);
-    _runnable.assign(_controlledActionsList.size(), false);
+    _ranks.assign(_controlledActionsList.size(), 0.0f);
+    _runnable.assign(_controlledActionsList.size(), 0);
     _initialized = true;
 }
 
@@ -104,26 +105,38 @@ AIUtilityManager::FormAction* AIUtilityManager::GetBestFromAllSpaceScored(TARN::
     const TARN::DudAzezIkillsBlend* skills = form.vidAdurConfig ? form.vidAdurConfig->skills.get() : nullptr;
     const float w = skills ? skills->blend : 1.0f;
 
+    // The blackboard's map sorts its names byte by byte, as policy order
+    // does, so walking the two together finds each entry with one
+    // comparison; a name out of step is looked up (or added) by name.
+    auto& scoredActions = form.actionsBlackboard.scoredActions;
+    auto slot = scoredActions.begin();
     for (std::size_t i = 0; i < count; ++i) {
         FormAction_InputControlled* action = _controlledActionsList[i];
         const float score = out2 && out2->size() > i ? out1[i] * w + (1.0f - w) * (*out2)[i] : out1[i];
         const bool runnable = action->CanExecuteForForm(form);
         _scores[i] = score;
+        _ranks[i] = RankOf(score);
         _runnable[i] = runnable;
-        TARN::Player::FormScoredAction& scored = form.actionsBlackboard.scoredActions[action->GetName()];
+        if (slot == scoredActions.end() || slot->first != action->GetName())
+            slot = scoredActions.try_emplace(action->GetName()).first;
+        TARN::Player::FormScoredAction& scored = slot->second;
+        ++slot;
         scored.score = score;
         scored.isEnabled = runnable;
     }
 
     // Policy order first, then a stable sort: ties resolve the same way on
-    // every machine.
-    for (std::size_t i = 0; i < count; ++i) _workingActionsList[i] = i;
-    std::stable_sort(
-        _workingActionsList.begin(), _workingActionsList.end(),
-        [this](std::size_t a, std::size_t b) { return RankOf(_scores[a]) > RankOf(_scores[b]); });
+    // every machine. An insertion sort is stable and needs no buffer.
+    for (std::size_t i = 0; i < count; ++i) {
+        const float rank = _ranks[i];
+        std::size_t j = i;
+        for (; j > 0 && _ranks[_workingActionsList[j - 1]] < rank; --j)
+            _workingActionsList[j] = _workingActionsList[j - 1];
+        _workingActionsList[j] = i;
+    }
 
     form.actionsBlackboard.selectedAction.reset();
-    const FormActionsController* controller = form.GetGameObject()->GetComponent<FormActionsController>();
+    const FormActionsController* controller = FormActionsController::Of(form);
     const bool canBeInterrupted = !controller || controller->CanBeInterrupted();
 
     FormAction_InputControlled* selected = nullptr;

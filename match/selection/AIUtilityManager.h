@@ -31,6 +31,7 @@
 //
 // A single-instance service of the match scene; main thread only.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,8 @@ private:
     std::vector<FormAction_InputControlled*> _controlledActionsList;  // policy order
     std::vector<std::size_t> _workingActionsList;  // indices into it, re-sorted by score each selection
     std::vector<float> _scores;                    // of the selection in progress, by policy index
-    std::vector<bool> _runnable;
+    std::vector<float> _ranks;                     // the scores as the sort orders them
+    std::vector<std::uint8_t> _runnable;
     bool _initialized = false;
 };
 

@@ -40,6 +40,13 @@ public:
         _entries.clear();
     }
     void Raise(Args... args) const {
+        // One listener is the usual case (a brain's pawn): held alone, it
+        // needs no copied list.
+        if (_entries.size() == 1) {
+            const std::shared_ptr<Entry> only = _entries.front();
+            if (only->live) only->listener(args...);
+            return;
+        }
         const auto snapshot = _entries;
         for (const auto& e : snapshot)
             if (e->live) e->listener(args...);

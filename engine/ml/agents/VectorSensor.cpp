@@ -28,7 +28,18 @@ void VectorSensor::AddObservation(float value) {
 }
 
 void VectorSensor::AddObservation(std::span<const float> values) {
-    for (float v : values) AddObservation(v);
+    // In one copy, then the same check as one value at a time.
+    const std::size_t start = _pending.size();
+    _pending.insert(_pending.end(), values.begin(), values.end());
+    for (std::size_t i = start; i < _pending.size(); ++i) {
+        if (std::isfinite(_pending[i])) continue;
+        if (!_warnedNonFinite) {
+            _warnedNonFinite = true;
+            Log::Warning("Observation " + std::to_string(i) + " of agent '" + _ownerName +
+                         "' is not a finite number; it is written as 0");
+        }
+        _pending[i] = 0.0f;
+    }
 }
 
 void VectorSensor::AddOneHotObservation(int index, int range) {

@@ -1,5 +1,9 @@
 #include "match/players/formactions/FormActionsController.h"
 
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
 #include "engine/base/Log.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/LookupCache.h"
@@ -30,14 +34,32 @@ std::string TypeName(std::type_index type) {
     return info ? info->name : std::string(type.name());
 }
 
-// Asked several times per pawn and step.
+// Whether no two fields of the table share a name. A shared name is one
+// member of the written object, read back into every field of that name, so
+// such a table is copied as a whole object. Tables never change once built.
+bool HasUniqueFieldNames(const Engine::FieldTableBase& table) {
+    static std::unordered_map<const Engine::FieldTableBase*, bool> known;
+    auto [it, added] = known.try_emplace(&table, true);
+    if (added) {
+        std::unordered_set<std::string_view> names;
+        for (const auto& field : table.Fields())
+            if (!names.insert(field.name).second) it->second = false;
+    }
+    return it->second;
+}
+
 FormActionsController* ControllerOf(const PlayerForm& form) {
+    return FormActionsController::Of(form);
+}
+
+}  // namespace
+
+FormActionsController* FormActionsController::Of(const PlayerForm& form) {
+    // Asked several times per pawn and step, and at every decision.
     static Engine::LookupCache<FormActionsController> cache;
     const Engine::GameObject* pawn = form.GetGameObject();
     return pawn ? cache.Get(*pawn, [pawn] { return pawn->GetComponent<FormActionsController>(); }) : nullptr;
 }
-
-}  // namespace
 
 void FormActionsController::Initialize(PlayerForm& pawn) {
     _form = &pawn;
@@ -162,8 +184,16 @@ std::shared_ptr<FormAction> FormActionsController::MakeCopy(FormAction& archetyp
     // with exactly the archetype's designer values and none of its run state.
     Engine::WriteContext write;
     Engine::ReadContext read;
-    const Engine::Json fields = info->fields->WriteFrom(info->fromObject(&archetype), write);
-    info->fields->ReadInto(info->fromObject(copy.get()), fields, read);
+    const void* from = info->fromObject(&archetype);
+    void* to = info->fromObject(copy.get());
+    if (HasUniqueFieldNames(*info->fields)) {
+        // Each field through its own JSON value: the same values as a whole
+        // object written and read back, without building that object.
+        for (const Engine::FieldTableBase::FieldEntry& field : info->fields->Fields())
+            field.read(to, field.write(from, write), read);
+    } else {
+        info->fields->ReadInto(to, info->fields->WriteFrom(from, write), read);
+    }
     copy->SetName(archetype.GetName());
     copy->_self = copy;
     return copy;

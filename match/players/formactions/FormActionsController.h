@@ -53,6 +53,10 @@ public:
     static constexpr bool USE_HARDCODED_EXTENDED_ACTIONS_LOGGING = true;
     static constexpr int MAX_STEPS_HARDCODED_ACTIONS_LOGGING = 1000;
 
+    // The controller on the pawn's object, or null; remembered per pawn
+    // while the pawn's components stay as they are (LookupCache).
+    static FormActionsController* Of(const PlayerForm& form);
+
     // Binds the pawn and its match, indexes the archetypes by type and
     // initialises each. Two archetypes of one type are a set-up error.
     void Initialize(PlayerForm& form);

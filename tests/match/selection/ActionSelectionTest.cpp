@@ -1,5 +1,6 @@
 // The selection over a pawn's policy scores: the policy output order, the
 // blend of the two brains, the ranking and the walk.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -159,6 +160,44 @@ TEST_F(ActionSelectionTest, TheWalkPicksByScoreRunnabilityAndMode) {
         EXPECT_EQ(Selected(), c.expected) << c.rule;
         const auto& selected = pawn->actionsBlackboard.selectedAction;
         EXPECT_EQ(selected ? selected->GetName() : "none", c.expected) << c.rule;
+    }
+}
+
+// Every controlled action's entry on the blackboard gets its score, whatever
+// else the blackboard holds or lacks.
+TEST_F(ActionSelectionTest, EachScoredActionOnTheBlackboardGetsItsOwnScore) {
+    OnlyRunnable(kFreeActions);
+    auto& board = pawn->actionsBlackboard.scoredActions;
+    struct Case {
+        const char* rule;
+        std::vector<std::string> missing;  // erased before the selection
+        std::vector<std::string> foreign;  // added before it, at score 99
+    };
+    const std::vector<Case> cases = {
+        {"the controlled names alone", {}, {}},
+        {"names missing, the first and one inside", {kPolicyOrder.front(), "FormAction_MoveDefensive"}, {}},
+        {"foreign names before, between and after", {}, {"A", "FormAction_MoveCoverGoal2", "zz"}},
+        {"both", {"FormAction_MoveCoverGoal"}, {"FormAction_MoveCoverGoal0"}},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& name : c.missing) board.erase(name);
+        for (const std::string& name : c.foreign) board[name] = {99.0f, true};
+        std::vector<float> scores(28);
+        for (std::size_t i = 0; i < scores.size(); ++i) scores[i] = static_cast<float>(i) - 3.0f;
+        Decide(*Brain1(*pawn), scores);
+        Selected();
+        for (std::size_t i = 0; i < kPolicyOrder.size(); ++i) {
+            const auto it = board.find(kPolicyOrder[i]);
+            ASSERT_NE(it, board.end()) << c.rule << ": " << kPolicyOrder[i];
+            EXPECT_EQ(it->second.score, scores[i]) << c.rule << ": " << kPolicyOrder[i];
+            const bool free = std::find(kFreeActions.begin(), kFreeActions.end(), kPolicyOrder[i]) != kFreeActions.end();
+            EXPECT_EQ(it->second.isEnabled, free) << c.rule << ": " << kPolicyOrder[i];
+        }
+        for (const std::string& name : c.foreign) {
+            EXPECT_EQ(board.at(name).score, 99.0f) << c.rule << ": " << name;
+            board.erase(name);
+        }
+        EXPECT_EQ(board.size(), kPolicyOrder.size()) << c.rule;
     }
 }
 

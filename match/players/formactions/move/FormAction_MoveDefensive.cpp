@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/LookupCache.h"
 #include "engine/kernel/Transform.h"
 #include "match/arena/Arena.h"
 #include "match/game/TARNGame.h"
@@ -17,7 +18,11 @@ namespace {
 // The opponent nearest the pawn: the head of its perception's list, or
 // measured here for a pawn without perception; null when there is none.
 const PlayerForm* NearestOpponent(const PlayerForm& form) {
-    if (const auto* perception = form.GetGameObject()->GetComponent<TARN::Player::FormPerception>())
+    // Asked every physics step while the action runs.
+    static Engine::LookupCache<TARN::Player::FormPerception> perceptions;
+    const Engine::GameObject& pawn = *form.GetGameObject();
+    if (const auto* perception =
+            perceptions.Get(pawn, [&pawn] { return pawn.GetComponent<TARN::Player::FormPerception>(); }))
         if (!perception->opponentsByProximity.empty() && perception->opponentsByProximity.front())
             return perception->opponentsByProximity.front();
     const TARN::Teams::TeamController* opponents = form.opponentTeam();
