@@ -27,7 +27,7 @@ void FormAction_Move_Base::OnTerminated() {
     ReleasePawn();
 }
 
-Engine::Routine FormAction_Move_Base::CompleteMovement(bool performMovement) {
+Engine::WaitForFixedUpdate FormAction_Move_Base::CompleteMovement(bool performMovement) {
     if (PlayerForm* form = parentForm()) {
         // Standing needs the direction cleared: the pawn keeps going the
         // last way it was sent otherwise.
@@ -39,7 +39,7 @@ Engine::Routine FormAction_Move_Base::CompleteMovement(bool performMovement) {
     DrawDebug();
     _minDuration -= StepLength();
     canBeInterrupted = _minDuration <= 0.0f;
-    co_await Engine::WaitForFixedUpdate{};
+    return {};
 }
 
 Engine::Routine FormAction_Move_Base::MoveInGridBand(int startIndex, float threshold) {

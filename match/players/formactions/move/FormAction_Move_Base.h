@@ -45,8 +45,9 @@ protected:
     // _targetPosition (and its move-intent influencer goes there), without
     // it the pawn stands; the debug cylinder; the minimum time counts down
     // by the physics step and the action becomes interruptible once it has
-    // run out; then a physics step.
-    Engine::Routine CompleteMovement(bool performMovement);
+    // run out; then a physics step: the caller awaits the wait it returns
+    // (a plain wait, not a nested routine, so no frame is made every step).
+    Engine::WaitForFixedUpdate CompleteMovement(bool performMovement);
     // The wire cylinder from the pawn to _targetPosition, when the pawn
     // shows its debug shapes.
     void DrawDebug() const;
