@@ -61,7 +61,6 @@ void AIUtilityManager::Initialize() {
                            std::to_string(QEL::AI::Brain::QELBrain::ACTIONS_COUNT));
     _workingActionsList.resize(_controlledActionsList.size());
     for (std::size_t i = 0; i < _workingActionsList.size(); ++i) _workingActionsList[i] = i;
-    _scores.assign(_controlledActionsList.size(), 0.0f);
     _ranks.assign(_controlledActionsList.size(), 0.0f);
     _runnable.assign(_controlledActionsList.size(), 0);
     _initialized = true;
@@ -114,7 +113,6 @@ AIUtilityManager::FormAction* AIUtilityManager::GetBestFromAllSpaceScored(TARN::
         FormAction_InputControlled* action = _controlledActionsList[i];
         const float score = out2 && out2->size() > i ? out1[i] * w + (1.0f - w) * (*out2)[i] : out1[i];
         const bool runnable = action->CanExecuteForForm(form);
-        _scores[i] = score;
         _ranks[i] = RankOf(score);
         _runnable[i] = runnable;
         if (slot == scoredActions.end() || slot->first != action->GetName())

@@ -89,8 +89,7 @@ private:
     Engine::Ref<FormActionsList> _actionsMap;  // designer reference; DEFAULT_ACTIONS_LIST when unset
     std::vector<FormAction_InputControlled*> _controlledActionsList;  // policy order
     std::vector<std::size_t> _workingActionsList;  // indices into it, re-sorted by score each selection
-    std::vector<float> _scores;                    // of the selection in progress, by policy index
-    std::vector<float> _ranks;                     // the scores as the sort orders them
+    std::vector<float> _ranks;  // of the selection in progress, by policy index: the scores as they sort
     std::vector<std::uint8_t> _runnable;
     bool _initialized = false;
 };

@@ -1,6 +1,7 @@
 #include "match/players/formactions/FormActionTypes.h"
 
 #include "engine/kernel/TypeRegistry.h"
+#include "match/players/formactions/FormActionCopy.h"
 #include "match/players/formactions/FormActionsController.h"
 #include "match/players/formactions/FormActionsList.h"
 #include "match/players/formactions/conditions/UtilityConditions.h"
@@ -38,6 +39,16 @@
 #include "match/players/formactions/shot/FormAction_Tackle.h"
 
 namespace TARN::Player::Actions {
+namespace {
+
+// An action kind: its type and the copy of its designer fields.
+template <typename T>
+void RegisterKind(const char* name) {
+    Engine::TypeRegistry::Register<T>(name);
+    RegisterDesignerCopy<T>();
+}
+
+}  // namespace
 
 void RegisterFormActionTypes() {
     static const bool registered = [] {
@@ -45,40 +56,40 @@ void RegisterFormActionTypes() {
         TARN::CommonAI::Conditions::RegisterUtilityConditionTypes();
         TypeRegistry::Register<FormActionsList>("FormActionsList");
         TypeRegistry::Register<FormActionsController>("FormActionsController");
-        TypeRegistry::Register<FormAction_ChasePlayerWithBall>("FormAction_ChasePlayerWithBall");
-        TypeRegistry::Register<FormAction_ClearBall>("FormAction_ClearBall");
-        TypeRegistry::Register<FormAction_Debunch>("FormAction_Debunch");
-        TypeRegistry::Register<FormAction_Idle>("FormAction_Idle");
-        TypeRegistry::Register<FormAction_KickOff>("FormAction_KickOff");
-        TypeRegistry::Register<FormAction_KnockedDown>("FormAction_KnockedDown");
-        TypeRegistry::Register<FormAction_StandStill>("FormAction_StandStill");
-        TypeRegistry::Register<FormAction_StandingMiniStun>("FormAction_StandingMiniStun");
-        TypeRegistry::Register<FormAction_MoveCentralArea>("FormAction_MoveCentralArea");
-        TypeRegistry::Register<FormAction_MoveCoverGoal>("FormAction_MoveCoverGoal");
-        TypeRegistry::Register<FormAction_MoveDefensive>("FormAction_MoveDefensive");
-        TypeRegistry::Register<FormAction_MoveOffensive>("FormAction_MoveOffensive");
-        TypeRegistry::Register<FormAction_MoveOffensiveArea>("FormAction_MoveOffensiveArea");
-        TypeRegistry::Register<FormAction_MoveToDefensiveArea>("FormAction_MoveToDefensiveArea");
-        TypeRegistry::Register<FormAction_MoveToOpenSpaceNearby>("FormAction_MoveToOpenSpaceNearby");
-        TypeRegistry::Register<FormAction_MoveToPredictedBall>("FormAction_MoveToPredictedBall");
-        TypeRegistry::Register<FormAction_MoveWithBall>("FormAction_MoveWithBall");
-        TypeRegistry::Register<FormAction_PassToClosest>("FormAction_PassToClosest");
-        TypeRegistry::Register<FormAction_PassToOffensive>("FormAction_PassToOffensive");
-        TypeRegistry::Register<FormAction_PassToOffensiveOpen>("FormAction_PassToOffensiveOpen");
-        TypeRegistry::Register<FormAction_PassToOffensiveOpenOverhead>(
+        RegisterKind<FormAction_ChasePlayerWithBall>("FormAction_ChasePlayerWithBall");
+        RegisterKind<FormAction_ClearBall>("FormAction_ClearBall");
+        RegisterKind<FormAction_Debunch>("FormAction_Debunch");
+        RegisterKind<FormAction_Idle>("FormAction_Idle");
+        RegisterKind<FormAction_KickOff>("FormAction_KickOff");
+        RegisterKind<FormAction_KnockedDown>("FormAction_KnockedDown");
+        RegisterKind<FormAction_StandStill>("FormAction_StandStill");
+        RegisterKind<FormAction_StandingMiniStun>("FormAction_StandingMiniStun");
+        RegisterKind<FormAction_MoveCentralArea>("FormAction_MoveCentralArea");
+        RegisterKind<FormAction_MoveCoverGoal>("FormAction_MoveCoverGoal");
+        RegisterKind<FormAction_MoveDefensive>("FormAction_MoveDefensive");
+        RegisterKind<FormAction_MoveOffensive>("FormAction_MoveOffensive");
+        RegisterKind<FormAction_MoveOffensiveArea>("FormAction_MoveOffensiveArea");
+        RegisterKind<FormAction_MoveToDefensiveArea>("FormAction_MoveToDefensiveArea");
+        RegisterKind<FormAction_MoveToOpenSpaceNearby>("FormAction_MoveToOpenSpaceNearby");
+        RegisterKind<FormAction_MoveToPredictedBall>("FormAction_MoveToPredictedBall");
+        RegisterKind<FormAction_MoveWithBall>("FormAction_MoveWithBall");
+        RegisterKind<FormAction_PassToClosest>("FormAction_PassToClosest");
+        RegisterKind<FormAction_PassToOffensive>("FormAction_PassToOffensive");
+        RegisterKind<FormAction_PassToOffensiveOpen>("FormAction_PassToOffensiveOpen");
+        RegisterKind<FormAction_PassToOffensiveOpenOverhead>(
             "FormAction_PassToOffensiveOpenOverhead");
-        TypeRegistry::Register<FormAction_PassToOffensiveOpenRicochet>(
+        RegisterKind<FormAction_PassToOffensiveOpenRicochet>(
             "FormAction_PassToOffensiveOpenRicochet");
-        TypeRegistry::Register<FormAction_PassToOffensiveOverhead>("FormAction_PassToOffensiveOverhead");
-        TypeRegistry::Register<FormAction_PassToOffensiveRicochet>("FormAction_PassToOffensiveRicochet");
-        TypeRegistry::Register<FormAction_PassToSafest>("FormAction_PassToSafest");
-        TypeRegistry::Register<FormAction_PassToSafestRicochet>("FormAction_PassToSafestRicochet");
-        TypeRegistry::Register<FormAction_RicochetShot>("FormAction_RicochetShot");
-        TypeRegistry::Register<FormAction_Shoot>("FormAction_Shoot");
-        TypeRegistry::Register<FormAction_SuperShot>("FormAction_SuperShot");
-        TypeRegistry::Register<FormAction_SuperSize>("FormAction_SuperSize");
-        TypeRegistry::Register<FormAction_SuperTeleport>("FormAction_SuperTeleport");
-        TypeRegistry::Register<FormAction_Tackle>("FormAction_Tackle");
+        RegisterKind<FormAction_PassToOffensiveOverhead>("FormAction_PassToOffensiveOverhead");
+        RegisterKind<FormAction_PassToOffensiveRicochet>("FormAction_PassToOffensiveRicochet");
+        RegisterKind<FormAction_PassToSafest>("FormAction_PassToSafest");
+        RegisterKind<FormAction_PassToSafestRicochet>("FormAction_PassToSafestRicochet");
+        RegisterKind<FormAction_RicochetShot>("FormAction_RicochetShot");
+        RegisterKind<FormAction_Shoot>("FormAction_Shoot");
+        RegisterKind<FormAction_SuperShot>("FormAction_SuperShot");
+        RegisterKind<FormAction_SuperSize>("FormAction_SuperSize");
+        RegisterKind<FormAction_SuperTeleport>("FormAction_SuperTeleport");
+        RegisterKind<FormAction_Tackle>("FormAction_Tackle");
         return true;
     }();
     (void)registered;

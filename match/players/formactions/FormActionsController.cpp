@@ -14,6 +14,7 @@
 #include "match/players/PlayerForm.h"
 #include "match/players/PlayerFormSeams.h"
 #include "match/players/formactions/FormAction.h"
+#include "match/players/formactions/FormActionCopy.h"
 #include "match/players/formactions/FormActionTypes.h"
 #include "match/players/formactions/general/FormAction_Idle.h"
 #include "match/players/formactions/general/FormAction_KickOff.h"
@@ -180,19 +181,22 @@ std::shared_ptr<FormAction> FormActionsController::MakeCopy(FormAction& archetyp
     if (!action) return nullptr;
     made.release();
     std::shared_ptr<FormAction> copy(action);
-    // Through the field table, as designer data is copied: the copy starts
+    // As designer data is copied, through the field table: the copy starts
     // with exactly the archetype's designer values and none of its run state.
     Engine::WriteContext write;
     Engine::ReadContext read;
     const void* from = info->fromObject(&archetype);
     void* to = info->fromObject(copy.get());
-    if (HasUniqueFieldNames(*info->fields)) {
+    if (!HasUniqueFieldNames(*info->fields)) {
+        info->fields->ReadInto(to, info->fields->WriteFrom(from, write), read);
+    } else if (const DesignerCopy typed = FindDesignerCopy(std::type_index(typeid(archetype)))) {
+        // The kind's own copy, to the same result without JSON for plain values.
+        typed(archetype, *copy);
+    } else {
         // Each field through its own JSON value: the same values as a whole
         // object written and read back, without building that object.
         for (const Engine::FieldTableBase::FieldEntry& field : info->fields->Fields())
             field.read(to, field.write(from, write), read);
-    } else {
-        info->fields->ReadInto(to, info->fields->WriteFrom(from, write), read);
     }
     copy->SetName(archetype.GetName());
     copy->_self = copy;

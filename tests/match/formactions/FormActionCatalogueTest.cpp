@@ -3,6 +3,8 @@
 // trained on.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -11,6 +13,7 @@
 #include "engine/kernel/Resources.h"
 #include "engine/kernel/TypeRegistry.h"
 #include "match/config/Incentives.h"
+#include "match/players/formactions/FormActionCopy.h"
 #include "match/players/formactions/FormActionTypes.h"
 #include "match/players/formactions/FormAction_InputControlled.h"
 #include "match/players/formactions/FormAction_StateControlled.h"
@@ -88,6 +91,53 @@ TEST_F(FormActionCatalogueTest, EveryDesignerValueInTheFilesReachesItsField) {
                 EXPECT_EQ(loaded[it.key()], it.value()) << it.key();
             }
         }
+    }
+}
+
+// Every value of `j` changed (numbers, flags, text), record types kept.
+Engine::Json Scrambled(const Engine::Json& j) {
+    if (j.is_boolean()) return !j.get<bool>();
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() + 1;
+    if (j.is_number_integer()) return j.get<std::int64_t>() + 1;
+    if (j.is_number()) return j.get<double>() + 1.0;
+    if (j.is_string()) return j.get<std::string>() + "x";
+    Engine::Json out = j;
+    if (j.is_array())
+        for (std::size_t i = 0; i < j.size(); ++i) out[i] = Scrambled(j[i]);
+    if (j.is_object())
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (it.key() != "$type") out[it.key()] = Scrambled(it.value());
+    return out;
+}
+
+TEST_F(FormActionCatalogueTest, EveryKindCopiesItsDesignerValuesAsItsFieldTableDoes) {
+    for (const auto& entry : list->actions) {
+        FormAction* archetype = entry.Get();
+        ASSERT_NE(archetype, nullptr);
+        SCOPED_TRACE(archetype->GetName());
+        const std::type_index type(typeid(*archetype));
+        const Engine::TypeInfo* info = Engine::TypeRegistry::Find(type);
+        ASSERT_NE(info, nullptr);
+        const DesignerCopy typed = FindDesignerCopy(type);
+        ASSERT_NE(typed, nullptr) << "a shipped kind without its typed copy";
+
+        Engine::WriteContext write;
+        Engine::ReadContext read;
+        const Engine::Json designed = info->fields->WriteFrom(info->fromObject(archetype), write);
+        // The copy starts with every value different, so a field it leaves
+        // out shows.
+        std::unique_ptr<Engine::DataAsset> made = info->makeAsset();
+        auto* copy = dynamic_cast<FormAction*>(made.get());
+        ASSERT_NE(copy, nullptr);
+        info->fields->ReadInto(info->fromObject(copy), Scrambled(designed), read);
+        ASSERT_NE(info->fields->WriteFrom(info->fromObject(copy), write), designed);
+
+        typed(*archetype, *copy);
+        EXPECT_EQ(info->fields->WriteFrom(info->fromObject(copy), write), designed);
+        // Conditions are the copy's own, as reading them from JSON makes them.
+        ASSERT_EQ(copy->conditions().size(), archetype->conditions().size());
+        for (std::size_t i = 0; i < copy->conditions().size(); ++i)
+            EXPECT_NE(copy->conditions()[i].get(), archetype->conditions()[i].get());
     }
 }
 
