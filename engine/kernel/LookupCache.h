@@ -28,7 +28,7 @@ public:
         auto it = _entries.find(object.GetInstanceID());
         if (it == _entries.end()) {
             if (_entries.size() >= _pruneAt) Prune();
-            it = _entries.emplace(object.GetInstanceID(), Entry{Ref<const GameObject>(&object)}).first;
+            it = _entries.emplace(object.GetInstanceID(), Entry{Ref<const GameObject>(&object), Ref<T>(), 0}).first;
         } else if (it->second.version == version) {
             if (T* found = it->second.found.Get()) return found;
             if (!it->second.found.IsStale()) return nullptr;  // none then, and nothing attached since
