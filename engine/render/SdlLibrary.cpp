@@ -148,12 +148,16 @@ void SDL_free(void* mem) {
     if (real) real(mem);
 }
 
+// SDL ignores both until its video part runs, which needs the library
+// loaded: a run without it (the end of a batch match) does not load it.
 void SDL_EnableScreenSaver(void) {
+    if (!Engine::SdlLibrary().Loaded()) return;
     TARN_SHARED_FUNCTION(Engine::SdlLibrary(), SDL_EnableScreenSaver);
     if (real) real();
 }
 
 void SDL_DisableScreenSaver(void) {
+    if (!Engine::SdlLibrary().Loaded()) return;
     TARN_SHARED_FUNCTION(Engine::SdlLibrary(), SDL_DisableScreenSaver);
     if (real) real();
 }

@@ -105,6 +105,23 @@ TEST_F(HeadlessRun, AnEvaluationMatchLeavesLogAndStatisticsThatAgreeAndRepeatsWi
     EXPECT_EQ(b.statistics, a.statistics);
 }
 
+// A batch match from start to final whistle never calls the window, sound,
+// HTTP, keyring, text or database libraries, so it never maps them: each
+// costs the dynamic loader its whole dependency tree (the loader's own
+// record of the files it opens tells).
+TEST_F(HeadlessRun, ABatchMatchLoadsNoLibraryItNeverCalls) {
+    TempFolder configs, output;
+    WriteShortMatch(configs.Path(), 5);
+    setenv("LD_DEBUG", "files", 1);
+    const Evaluation run = Evaluate(configs, output, "7");
+    unsetenv("LD_DEBUG");
+    ASSERT_EQ(run.run.exitCode, 0) << run.run.output;
+    ASSERT_NE(run.run.output.find("file=libc.so.6"), std::string::npos) << "no loader record";
+    for (const char* library : {"libSDL2-2.0.so", "libSDL2_mixer", "libcurl", "libsecret", "libfreetype",
+                                "libharfbuzz", "libsqlite3", "libepoxy"})
+        EXPECT_EQ(run.run.output.find(std::string("file=") + library), std::string::npos) << library;
+}
+
 // The packaged match, start to final whistle, on the shipped policies: the
 // football the game is for happens, and each log ends on its final score.
 // One seed may well end 0-0, so three are played and their counts summed.
