@@ -2,12 +2,12 @@
 
 #include <cxxabi.h>
 #include <elf.h>
-#include <execinfo.h>
 #include <fcntl.h>
 #include <link.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <unwind.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -229,26 +229,46 @@ std::vector<std::string> FileAndLine(const std::vector<std::uint64_t>& addresses
     return out;
 }
 
+// Walks the stack one frame at a time and stops once the trace is whole:
+// past the caller's few named frames lie the frame loop and start-up, and
+// each frame unwound costs the unwinder a table search.
+struct Walk {
+    const SymbolTable& symbols;
+    int toSkip;     // frames still to pass over: this function's, then the caller's `skip`
+    int left;       // frames the walk may still look at
+    int maxFrames;  // names wanted
+    std::vector<std::string> names;
+    std::vector<std::uint64_t> addresses;
+};
+
+_Unwind_Reason_Code TakeFrame(_Unwind_Context* context, void* argument) {
+    Walk& walk = *static_cast<Walk*>(argument);
+    if (walk.left-- <= 0) return _URC_END_OF_STACK;
+    const auto ip = static_cast<std::uintptr_t>(_Unwind_GetIP(context));
+    if (ip == 0) return _URC_END_OF_STACK;
+    if (walk.toSkip > 0) {
+        --walk.toSkip;
+        return _URC_NO_REASON;
+    }
+    // A return address points after the call, which may be the first
+    // byte of the next function; the call itself is one byte back.
+    const std::uintptr_t pc = ip - 1;
+    std::string name = walk.symbols.NameAt(pc);
+    if (name.empty() || IsPlumbing(name)) return _URC_NO_REASON;
+    walk.names.push_back(std::move(name));
+    walk.addresses.push_back(pc - walk.symbols.Base());
+    const bool whole = walk.names.back() == "main" || static_cast<int>(walk.names.size()) >= walk.maxFrames;
+    return whole ? _URC_END_OF_STACK : _URC_NO_REASON;
+}
+
 }  // namespace
 
 std::string Current(Detail detail, int skip, int maxFrames) {
-    void* frames[kMaxCaptured];
-    const int count = ::backtrace(frames, kMaxCaptured);
-    const SymbolTable& symbols = Symbols();
-
-    std::vector<std::string> names;
-    std::vector<std::uint64_t> addresses;
-    // Frame 0 is this function.
-    for (int i = 1 + skip; i < count && static_cast<int>(names.size()) < maxFrames; ++i) {
-        // A return address points after the call, which may be the first
-        // byte of the next function; the call itself is one byte back.
-        const auto pc = reinterpret_cast<std::uintptr_t>(frames[i]) - 1;
-        std::string name = symbols.NameAt(pc);
-        if (name.empty() || IsPlumbing(name)) continue;
-        names.push_back(std::move(name));
-        addresses.push_back(pc - symbols.Base());
-        if (names.back() == "main") break;
-    }
+    // The first frame the unwinder reports is this function's.
+    Walk walk{Symbols(), 1 + skip, kMaxCaptured, maxFrames, {}, {}};
+    if (maxFrames > 0) _Unwind_Backtrace(&TakeFrame, &walk);
+    const std::vector<std::string>& names = walk.names;
+    const std::vector<std::uint64_t>& addresses = walk.addresses;
     std::vector<std::string> places;
     if (detail == Detail::WithFileAndLine) places = FileAndLine(addresses);
 
