@@ -35,6 +35,29 @@ const ConfigClass& ClassOf(const Engine::Json& json, const std::string& fileName
     return *info;
 }
 
+// The JSON of a file ParseConfig has read, by file name, kept for the
+// LoadFromFile that usually follows (a run checks its settings files before
+// it loads them). The load takes it only when it reads the very same text,
+// so a file changed in between is parsed anew.
+struct ParsedFile {
+    std::string text;
+    Engine::Json json;
+};
+
+std::unordered_map<std::string, ParsedFile>& Parsed() {
+    static std::unordered_map<std::string, ParsedFile> parsed;
+    return parsed;
+}
+
+Engine::Json TakeOrParse(const std::string& text, const std::string& fileName) {
+    auto& parsed = Parsed();
+    auto it = parsed.find(fileName);
+    if (it == parsed.end()) return Engine::Json::parse(text);
+    ParsedFile kept = std::move(it->second);
+    parsed.erase(it);
+    return kept.text == text ? std::move(kept.json) : Engine::Json::parse(text);
+}
+
 std::shared_ptr<ConfigBase> MakeAndRead(const ConfigClass& info, const Engine::Json& json) {
     if (!info.make) throw std::runtime_error("Can't create an object of the abstract class <" + info.fullName + ">");
     std::shared_ptr<ConfigBase> object = info.make();
@@ -101,13 +124,15 @@ Engine::Json ConfigBase::ToJson() const {
 }
 
 std::shared_ptr<ConfigBase> Configs::ParseConfig(const std::string& text, const std::string& fileName) {
-    const Engine::Json json = Engine::Json::parse(text);
-    return MakeAndRead(ClassOf(json, fileName), json);
+    Engine::Json json = Engine::Json::parse(text);
+    std::shared_ptr<ConfigBase> object = MakeAndRead(ClassOf(json, fileName), json);
+    Parsed()[fileName] = ParsedFile{text, std::move(json)};
+    return object;
 }
 
 void Configs::LoadFromFile(const std::type_info&, const std::string& fileName, std::function<void()> loadComplete) {
     const std::string text = ConfigFileReader::ReadConfigText(fileName);
-    const Engine::Json json = Engine::Json::parse(text);
+    const Engine::Json json = TakeOrParse(text, fileName);
     const ConfigClass& info = ClassOf(json, fileName);
     // The object is read before the registry is touched, so a file that
     // fails half way leaves the earlier entry in place.

@@ -249,3 +249,22 @@ TEST_F(SettingsRegistry, BuildReadsWithoutRegistering) {
     EXPECT_EQ(manual.arenas, (std::vector<std::string>{"a", "b"}));  // replaced, not merged
     EXPECT_EQ(manual.created, 1);
 }
+
+// A run checks a file (ParseConfig) and loads it later: the load reads what
+// the file holds then, changed or not, and two loads of one check both read it.
+TEST_F(SettingsRegistry, ALoadAfterACheckReadsTheFileAsItIsThen) {
+    Write("Checked.json", R"({"className": "TARN.Tests.ReloadSettings", "value": 1})");
+    const auto checked = Configs::ParseConfig(R"({"className": "TARN.Tests.ReloadSettings", "value": 1})",
+                                              "Checked.json");
+    EXPECT_EQ(dynamic_cast<ReloadSettings&>(*checked).value, 1);
+    Configs::LoadFromFile<ReloadSettings>("Checked.json");
+    EXPECT_EQ(Configs::Get<ReloadSettings>()->value, 1);
+    Configs::LoadFromFile<ReloadSettings>("Checked.json");
+    EXPECT_EQ(Configs::Get<ReloadSettings>()->value, 1);
+    EXPECT_NE(Configs::Get<ReloadSettings>(), checked);
+
+    Configs::ParseConfig(R"({"className": "TARN.Tests.ReloadSettings", "value": 1})", "Checked.json");
+    Write("Checked.json", R"({"className": "TARN.Tests.ReloadSettings", "value": 2})");
+    Configs::LoadFromFile<ReloadSettings>("Checked.json");
+    EXPECT_EQ(Configs::Get<ReloadSettings>()->value, 2);
+}
