@@ -404,14 +404,12 @@ std::vector<float> PackDenseWeights(const float* weights, std::uint32_t depth, s
     const std::uint32_t panels = (cols + kPanelWidth - 1) / kPanelWidth;
     std::vector<float> packed(static_cast<std::size_t>(panels) * depth * kPanelWidth, 0.0f);
     for (std::uint32_t p = 0; p < panels; ++p) {
-        for (std::uint32_t k = 0; k < depth; ++k) {
-            for (std::uint32_t c = 0; c < kPanelWidth; ++c) {
-                const std::uint32_t col = p * kPanelWidth + c;
-                if (col >= cols) break;
-                packed[(static_cast<std::size_t>(p) * depth + k) * kPanelWidth + c] =
-                    weights[static_cast<std::size_t>(k) * cols + col];
-            }
-        }
+        // The last panel may be narrower; its padding stays zero.
+        const std::uint32_t first = p * kPanelWidth;
+        const std::uint32_t width = std::min(kPanelWidth, cols - first);
+        for (std::uint32_t k = 0; k < depth; ++k)
+            std::memcpy(&packed[(static_cast<std::size_t>(p) * depth + k) * kPanelWidth],
+                        &weights[static_cast<std::size_t>(k) * cols + first], width * sizeof(float));
     }
     return packed;
 }

@@ -1246,9 +1246,13 @@ std::vector<int> Importer::OpGemm(const onnx::NodeProto& node) {
         // Fold transB and alpha into the weights, beta * C into the bias.
         const auto& src = _values[b].floats;
         std::vector<float> w(static_cast<std::size_t>(k * n));
-        for (std::int64_t r = 0; r < k; ++r)
+        if (transB) {
+            // src is [N, K]: read it in its own order.
             for (std::int64_t col = 0; col < n; ++col)
-                w[r * n + col] = alpha * (transB ? src[col * k + r] : src[r * n + col]);
+                for (std::int64_t r = 0; r < k; ++r) w[r * n + col] = alpha * src[col * k + r];
+        } else {
+            for (std::int64_t i = 0; i < k * n; ++i) w[i] = alpha * src[i];
+        }
         std::vector<float> bias;
         if (constantC) {
             for (std::uint32_t i : BroadcastIndex(outShape, ShapeOf(c)))
@@ -1596,10 +1600,10 @@ PolicyProgram Importer::Emit(int output, const onnx::GraphProto& graph) {
         if (value.kind == Value::Kind::Constant) {
             slot.constant = true;
             slot.offset = static_cast<std::uint32_t>(program.pool.size());
-            std::vector<float> data = value.type == DType::Float
-                                          ? value.floats
-                                          : std::vector<float>(value.ints.begin(), value.ints.end());
-            program.pool.insert(program.pool.end(), data.begin(), data.end());
+            if (value.type == DType::Float)
+                program.pool.insert(program.pool.end(), value.floats.begin(), value.floats.end());
+            else
+                program.pool.insert(program.pool.end(), value.ints.begin(), value.ints.end());
             program.pool.resize(slot.offset + padded, 0.0f);
         } else {
             slot.offset = program.scratchFloats;
