@@ -1,11 +1,10 @@
 #include "core/extensions/ExtensionMethods.h"
 
-#include <unicode/regex.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <array>
-#include <memory>
+#include <vector>
 
 #include "core/util/Culture.h"
 #include "engine/base/Log.h"
@@ -28,33 +27,53 @@ float ExtensionMethods::ToNumber(const std::string& text) {
     return 0.0f;
 }
 
-std::string ExtensionMethods::DeconstructCamelCase(const std::string& text) {
-    // Two passes, in this order: split an acronym from the word after it,
-    // then split a lower-case letter from whatever follows it. Compiled once:
-    // the match asks for it at every announced action.
-    static const auto kPatterns = [] {
-        std::array<std::unique_ptr<icu::RegexPattern>, 2> patterns;
-        const char16_t* const sources[] = {u"(\\P{Ll})(\\P{Ll}\\p{Ll})", u"(\\p{Ll})(\\P{Ll})"};
-        for (std::size_t i = 0; i < patterns.size(); ++i) {
-            UParseError where;
-            UErrorCode status = U_ZERO_ERROR;
-            patterns[i].reset(icu::RegexPattern::compile(icu::UnicodeString(sources[i]), 0, where, status));
-            if (U_FAILURE(status)) patterns[i].reset();
+namespace {
+
+bool IsLowerCaseLetter(UChar32 c) {
+    return u_charType(c) == U_LOWERCASE_LETTER;
+}
+
+// One left-to-right pass of a split: where `splitsAt` holds for the code
+// points from i on (a match of `length` of them), a space goes after the
+// first; matches do not overlap, as in a regular expression's replace-all.
+template <typename SplitsAt>
+std::vector<UChar32> SplitPass(const std::vector<UChar32>& in, std::size_t length, SplitsAt splitsAt) {
+    std::vector<UChar32> out;
+    out.reserve(in.size() + in.size() / 2);
+    for (std::size_t i = 0; i < in.size();) {
+        if (i + length <= in.size() && splitsAt(i)) {
+            out.push_back(in[i]);
+            out.push_back(U' ');
+            out.insert(out.end(), in.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                       in.begin() + static_cast<std::ptrdiff_t>(i + length));
+            i += length;
+        } else {
+            out.push_back(in[i++]);
         }
-        return patterns;
-    }();
-    icu::UnicodeString value = icu::UnicodeString::fromUTF8(text);
-    for (const auto& pattern : kPatterns) {
-        if (!pattern) return text;
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(value, status));
-        if (U_FAILURE(status)) return text;
-        icu::UnicodeString replaced = matcher->replaceAll(u"$1 $2", status);
-        if (U_FAILURE(status)) return text;
-        value = replaced;
     }
+    return out;
+}
+
+}  // namespace
+
+std::string ExtensionMethods::DeconstructCamelCase(const std::string& text) {
+    // Two passes, in this order: split an acronym from the word after it
+    // (a non-lower-case letter, then one followed by a lower-case letter),
+    // then split a lower-case letter from whatever follows it. By code
+    // point and Unicode category, without a regular-expression engine,
+    // whose first use costs more than a whole match's worth of these.
+    const icu::UnicodeString value = icu::UnicodeString::fromUTF8(text);
+    std::vector<UChar32> points;
+    for (int32_t at = 0; at < value.length(); at = value.moveIndex32(at, 1)) points.push_back(value.char32At(at));
+    const auto lower = [](const std::vector<UChar32>& p, std::size_t i) { return IsLowerCaseLetter(p[i]); };
+    points = SplitPass(points, 3, [&](std::size_t i) {
+        return !lower(points, i) && !lower(points, i + 1) && lower(points, i + 2);
+    });
+    points = SplitPass(points, 2, [&](std::size_t i) { return lower(points, i) && !lower(points, i + 1); });
+    icu::UnicodeString split;
+    for (UChar32 c : points) split.append(c);
     std::string out;
-    value.toUTF8String(out);
+    split.toUTF8String(out);
     return out;
 }
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <unicode/regex.h>
+#include <unicode/unistr.h>
 
 #include <map>
 #include <memory>
@@ -162,6 +164,50 @@ TEST(ExtensionMethods, CamelCaseSplitting) {
         {"shot", "shot"},                     {"", ""},                           {"ÉtéChaud", "Été Chaud"},
     };
     for (const Case& c : cases) EXPECT_EQ(ExtensionMethods::DeconstructCamelCase(c.in), c.out) << c.in;
+}
+
+// The splitting as the two regular expressions it stands for define it.
+std::string SplitByRegex(const std::string& text) {
+    static const auto patterns = [] {
+        std::vector<std::unique_ptr<icu::RegexPattern>> compiled;
+        for (const char16_t* source : {u"(\\P{Ll})(\\P{Ll}\\p{Ll})", u"(\\p{Ll})(\\P{Ll})"}) {
+            UParseError where;
+            UErrorCode status = U_ZERO_ERROR;
+            compiled.emplace_back(icu::RegexPattern::compile(source, 0, where, status));
+        }
+        return compiled;
+    }();
+    icu::UnicodeString value = icu::UnicodeString::fromUTF8(text);
+    for (const auto& pattern : patterns) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(value, status));
+        value = matcher->replaceAll(u"$1 $2", status);
+        EXPECT_TRUE(U_SUCCESS(status));
+    }
+    std::string out;
+    value.toUTF8String(out);
+    return out;
+}
+
+// Runs of acronyms, digits, blanks, letters outside the Basic Multilingual
+// Plane and broken UTF-8 split as the regular expressions split them.
+TEST(ExtensionMethods, CamelCaseSplittingAgreesWithItsRegularExpressions) {
+    std::vector<std::string> texts = {"ABCd", "ABCDef", "aBcD", "aB", "Ab", "AbC", "A", "a", "AB", "ab", "aAA",
+                                      "HTTPServerError", "x1Y2z", "a b", "A  B c", "ÉTÉété", "ßA", "\xff\xfe" "Ab",
+                                      "A\xc3" "Bc", "\xf0\x9d\x90\x80\xf0\x9d\x90\x81\xf0\x9d\x91\x8e"};
+    // Every string of up to five of these: lower, upper, digit, blank,
+    // astral upper and lower case, and an invalid byte.
+    const std::vector<std::string> pieces = {"a", "B", "1", " ", "\xf0\x9d\x90\x80", "\xf0\x9d\x91\x8e", "\x80"};
+    std::vector<std::string> level = {""};
+    for (int length = 1; length <= 5; ++length) {
+        std::vector<std::string> next;
+        for (const std::string& prefix : level)
+            for (const std::string& piece : pieces) next.push_back(prefix + piece);
+        texts.insert(texts.end(), next.begin(), next.end());
+        level = std::move(next);
+    }
+    for (const std::string& text : texts)
+        ASSERT_EQ(ExtensionMethods::DeconstructCamelCase(text), SplitByRegex(text)) << text;
 }
 
 TEST(ExtensionMethods, EnumParsingGivesTheZeroValueForAnythingUndefined) {
