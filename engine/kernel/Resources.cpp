@@ -170,10 +170,18 @@ void CollectJsonFiles(const std::filesystem::path& root, const std::filesystem::
                       std::vector<std::string>& out) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) return;
+    // The walk names each file root/...: what follows root is its path.
+    // (relative() would resolve every folder of every path on the disk.)
+    std::string prefix = root.generic_string();
+    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
+    prefix += '/';
     for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file(ec) && it->path().extension() == ".json")
-            out.push_back(Normalize(std::filesystem::relative(it->path(), root, ec).generic_string()));
+        if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+        const std::string path = it->path().generic_string();
+        out.push_back(Normalize(path.starts_with(prefix)
+                                    ? std::string_view(path).substr(prefix.size())
+                                    : std::filesystem::relative(it->path(), root, ec).generic_string()));
     }
 }
 
