@@ -14,6 +14,42 @@ using QEL::Core::Util::Culture;
 
 namespace TARN::Util {
 
+namespace {
+
+bool IsAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; });
+}
+
+bool IsLowerAscii(char c) { return c >= 'a' && c <= 'z'; }
+
+// The two passes of DeconstructCamelCase on plain ASCII, where the only
+// lower-case letters are a-z: the same leftmost, non-overlapping matches the
+// patterns find, without compiling them (the match's action names are ASCII).
+std::string SplitAsciiCamelCase(const std::string& text) {
+    std::string acronymsSplit;
+    for (std::size_t i = 0; i < text.size();) {
+        if (i + 2 < text.size() && !IsLowerAscii(text[i]) && !IsLowerAscii(text[i + 1]) &&
+            IsLowerAscii(text[i + 2])) {
+            acronymsSplit.append({text[i], ' ', text[i + 1], text[i + 2]});
+            i += 3;
+        } else {
+            acronymsSplit += text[i++];
+        }
+    }
+    std::string out;
+    for (std::size_t i = 0; i < acronymsSplit.size();) {
+        if (i + 1 < acronymsSplit.size() && IsLowerAscii(acronymsSplit[i]) && !IsLowerAscii(acronymsSplit[i + 1])) {
+            out.append({acronymsSplit[i], ' ', acronymsSplit[i + 1]});
+            i += 2;
+        } else {
+            out += acronymsSplit[i++];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string ExtensionMethods::ToCultureNumber(std::int64_t value) { return Culture::FormatWhole(value); }
 
 std::string ExtensionMethods::ToCultureNumber(const std::string& text) {
@@ -29,6 +65,7 @@ float ExtensionMethods::ToNumber(const std::string& text) {
 }
 
 std::string ExtensionMethods::DeconstructCamelCase(const std::string& text) {
+    if (IsAscii(text)) return SplitAsciiCamelCase(text);
     // Two passes, in this order: split an acronym from the word after it,
     // then split a lower-case letter from whatever follows it. Compiled once:
     // the match asks for it at every announced action.
