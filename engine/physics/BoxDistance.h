@@ -22,4 +22,10 @@ struct SegmentBoxResult {
 // `half` centred at the origin, axes aligned.
 SegmentBoxResult SegmentToBox(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& half);
 
+namespace detail {
+// The same, with or without the shortcut for a segment along one axis
+// outside one face; tests hold the two equal to the bit.
+SegmentBoxResult SegmentToBox(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& half, bool shortcut);
+}  // namespace detail
+
 }  // namespace Engine::Physics
