@@ -146,7 +146,13 @@ SegmentBoxResult detail::SegmentToBox(const glm::dvec3& a, const glm::dvec3& b, 
     const glm::dvec3 d = b - a;
     double bestT = 0.0;
     double best2 = 0.0;
-    if (!shortcut || !AlongOneAxis(a, b, d, half, bestT, best2)) NearestOnSegment(a, b, d, half, bestT, best2);
+    // A point (a sphere's centre) is its own nearest and deepest point: the
+    // searches would end where they start.
+    const bool point = shortcut && d.x == 0.0 && d.y == 0.0 && d.z == 0.0;
+    if (point)
+        best2 = Outside2(a, half);
+    else if (!shortcut || !AlongOneAxis(a, b, d, half, bestT, best2))
+        NearestOnSegment(a, b, d, half, bestT, best2);
     SegmentBoxResult r;
     if (best2 > 0.0) {
         const glm::dvec3 p = a + d * bestT;
@@ -177,15 +183,17 @@ SegmentBoxResult detail::SegmentToBox(const glm::dvec3& a, const glm::dvec3& b, 
             deepT = t;
         }
     };
-    consider(1.0);
-    for (int k = 0; k < 6; ++k) {
-        for (int l = k + 1; l < 6; ++l) {
-            double sk, ok, sl, ol;
-            line(k, sk, ok);
-            line(l, sl, ol);
-            if (sk == sl) continue;
-            const double t = (ol - ok) / (sk - sl);
-            if (t > 0.0 && t < 1.0) consider(t);
+    if (!point) {
+        consider(1.0);
+        for (int k = 0; k < 6; ++k) {
+            for (int l = k + 1; l < 6; ++l) {
+                double sk, ok, sl, ol;
+                line(k, sk, ok);
+                line(l, sl, ol);
+                if (sk == sl) continue;
+                const double t = (ol - ok) / (sk - sl);
+                if (t > 0.0 && t < 1.0) consider(t);
+            }
         }
     }
     const glm::dvec3 p = a + d * deepT;

@@ -23,8 +23,8 @@ struct SegmentBoxResult {
 SegmentBoxResult SegmentToBox(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& half);
 
 namespace detail {
-// The same, with or without the shortcut for a segment along one axis
-// outside one face; tests hold the two equal to the bit.
+// The same, with or without the shortcuts for a point and for a segment
+// along one axis outside one face; tests hold the two equal to the bit.
 SegmentBoxResult SegmentToBox(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& half, bool shortcut);
 }  // namespace detail
 

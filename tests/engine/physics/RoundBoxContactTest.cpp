@@ -144,11 +144,12 @@ TEST(RoundBoxContact, HandWorkedSegmentsAgainstABox) {
     }
 }
 
-// The shortcut for a segment along one axis (an upright capsule over a level
-// box) gives the general search's answer to the bit, at and around the edges
-// of its case: ends on or just off a face, the other coordinates on or just
-// past the box's sides, segments pointing either way, signed zeros, and a
-// seeded sweep over a coarse grid that lands on those edges often.
+// The shortcuts for a point (a ball) and for a segment along one axis (an
+// upright capsule over a level box) give the general search's answer to the
+// bit, at and around the edges of their cases: ends on or just off a face,
+// the other coordinates on or just past the box's sides, segments pointing
+// either way, signed zeros, and a seeded sweep over a coarse grid that lands
+// on those edges often.
 TEST(RoundBoxContact, OneAxisShortcutEqualsTheGeneralSearchToTheBit) {
     using Engine::Physics::detail::SegmentToBox;
     auto same = [](const Engine::Physics::SegmentBoxResult& x, const Engine::Physics::SegmentBoxResult& y) {
@@ -176,6 +177,9 @@ TEST(RoundBoxContact, OneAxisShortcutEqualsTheGeneralSearchToTheBit) {
         {"signed zeros", {-0.0, 1.0, 0.0}, {-0.0, 1.3, -0.0}},
         {"along x beside the box", {30, 0, 0}, {25, 0, 0}},
         {"a tiny segment", {1, 2, 1}, {1, std::nextafter(2.0, 3.0), 1}},
+        {"a point above", {3, 0.7, 2}, {3, 0.7, 2}},
+        {"a point inside", {3, -0.1, -2}, {3, -0.1, -2}},
+        {"a point on a corner", {23.36, -0.46, 14.96}, {23.36, -0.46, 14.96}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
