@@ -137,10 +137,6 @@ bool AlongOneAxis(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& d,
 
 }  // namespace
 
-SegmentBoxResult SegmentToBox(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& half) {
-    return detail::SegmentToBox(a, b, half, true);
-}
-
 SegmentBoxResult detail::SegmentToBox(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& half,
                                       bool shortcut) {
     const glm::dvec3 d = b - a;
