@@ -107,6 +107,7 @@ bool PhysicsWorld::ShouldPair(const Collider& a, const Collider& b) const {
 
 void PhysicsWorld::AddToBullet(Collider& collider) {
     collider._queryBoundsStale = true;
+    _queryCollidersStale = true;
     btDiscreteDynamicsWorld& world = _bullet->world;
     if (Rigidbody* body = collider._body) {
         world.addRigidBody(body->_body.get(), kAllGroups, kAllGroups);
@@ -149,6 +150,7 @@ void PhysicsWorld::QueryBounds(const Collider& c, btVector3& min, btVector3& max
 }
 
 void PhysicsWorld::RemoveFromBullet(Collider& collider) {
+    _queryCollidersStale = true;
     if (collider._boundsStale) {
         collider._boundsStale = false;
         _staleBounds.erase(std::find(_staleBounds.begin(), _staleBounds.end(), &collider));

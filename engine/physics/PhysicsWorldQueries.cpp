@@ -7,6 +7,7 @@
 // meshes in closed form; only sweeps against boxes and meshes keep Bullet's
 // convex tests.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <glm/common.hpp>
@@ -358,6 +359,39 @@ glm::dvec3 ToDouble(const btVector3& v) {
 
 }  // namespace
 
+void PhysicsWorld::RebuildQueryColliders() const {
+    _queryColliders.clear();
+    std::fill(std::begin(_queryLayerStart), std::end(_queryLayerStart), 0u);
+    auto inBroadphase = [](const Collider& c) { return c._object->getBroadphaseHandle() != nullptr; };
+    // Counted per layer, then placed: each layer keeps the walk order.
+    auto count = [&](const Collider& c) {
+        if (inBroadphase(c)) ++_queryLayerStart[c._layer + 1];
+    };
+    for (const auto& body : _bodies) count(*body->_collider);
+    for (const auto& collider : _statics) count(*collider);
+    for (int layer = 0; layer < LayerMask::kMaxLayers; ++layer)
+        _queryLayerStart[layer + 1] += _queryLayerStart[layer];
+    _queryColliders.resize(_queryLayerStart[LayerMask::kMaxLayers]);
+    std::uint32_t next[LayerMask::kMaxLayers];
+    std::copy(std::begin(_queryLayerStart), std::end(_queryLayerStart) - 1, next);
+    auto place = [&](Collider& c) {
+        if (inBroadphase(c)) _queryColliders[next[c._layer]++] = &c;
+    };
+    for (const auto& body : _bodies) place(*body->_collider);
+    for (const auto& collider : _statics) place(*collider);
+    _queryCollidersStale = false;
+}
+
+template <typename Visit>
+void PhysicsWorld::ForEachQueryCollider(LayerMask mask, Visit&& visit) const {
+    if (_queryCollidersStale) RebuildQueryColliders();
+    for (std::uint32_t layers = mask.value; layers != 0; layers &= layers - 1) {
+        const int layer = std::countr_zero(layers);
+        for (std::uint32_t i = _queryLayerStart[layer], end = _queryLayerStart[layer + 1]; i < end; ++i)
+            visit(*_queryColliders[i]);
+    }
+}
+
 bool PhysicsWorld::PassesQuery(const Collider& c, LayerMask mask, QueryTriggers triggers) const {
     return !c._destroyed && Passes(c._object, mask, triggers);
 }
@@ -492,16 +526,14 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
                         MakeHit(&object, sweep.point, sweep.normal, sweep.fraction * length, dir));
         };
     // A world of a few dozen colliders is quicker to walk than the
-    // broadphase's trees, and the layer test rejects most of them at once;
-    // each box is taken where the collider is now, so a body moved since the
-    // broadphase last looked is not missed.
+    // broadphase's trees, and only the mask's layers are walked; each box is
+    // taken where the collider is now, so a body moved since the broadphase
+    // last looked is not missed. The hits kept and their order do not depend
+    // on the order candidates come in (KeepHit, Nearer).
     // Either way each candidate gets the same exact test: the same hits.
     if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
         const btVector3 inverse = InverseOf(dir);
-        auto consider = [&](Collider& c) {
-            if (!mask.Contains(c._layer)) return;
-            const btBroadphaseProxy* proxy = c._object->getBroadphaseHandle();
-            if (!proxy) return;
+        ForEachQueryCollider(mask, [&](Collider& c) {
             // QueryBounds keeps the box on the collider, fresh but for the
             // first query after a move: read it there, without a call.
             if (c._queryBoundsStale) {
@@ -510,9 +542,7 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
             }
             if (SegmentMeetsBox(from, dir, inverse, length, radius, c._queryMin, c._queryMax))
                 visit(*c._object, c._queryMin, c._queryMax);
-        };
-        for (const auto& body : _bodies) consider(*body->_collider);
-        for (const auto& collider : _statics) consider(*collider);
+        });
     } else {
         RefreshStaleBounds();
         ForEachSweepCandidate(bw, from, dir, length, radius,
@@ -552,18 +582,16 @@ int PhysicsWorld::OverlapWithQueryShape(std::span<Collider*> results, LayerMask 
         if (touching) KeepCollider(results, count, ColliderOf(&object));
     };
     // As in SphereCastAll: a small world is walked instead of the broadphase,
-    // each collider's box taken where it is now.
+    // each collider's box taken where it is now; KeepCollider keeps the same
+    // colliders whatever order they come in.
     if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
-        auto consider = [&](Collider& c) {
-            if (!mask.Contains(c._layer) || !c._object->getBroadphaseHandle()) return;
+        ForEachQueryCollider(mask, [&](Collider& c) {
             if (c._queryBoundsStale) {  // as in SphereCastAll
                 btVector3 lo, hi;
                 QueryBounds(c, lo, hi);
             }
             if (TestAabbAgainstAabb2(min, max, c._queryMin, c._queryMax)) visit(*c._object);
-        };
-        for (const auto& body : _bodies) consider(*body->_collider);
-        for (const auto& collider : _statics) consider(*collider);
+        });
     } else {
         RefreshStaleBounds();
         ForEachCandidate(bw, min, max, visit);
