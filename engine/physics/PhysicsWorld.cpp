@@ -144,6 +144,7 @@ void PhysicsWorld::QueryBounds(const Collider& c, btVector3& min, btVector3& max
     if (c._queryBoundsStale) {
         c._object->getCollisionShape()->getAabb(c._object->getWorldTransform(), c._queryMin, c._queryMax);
         c._queryBoundsStale = false;
+        c._queryRoundStale = true;
     }
     min = c._queryMin;
     max = c._queryMax;

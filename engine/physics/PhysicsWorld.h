@@ -48,6 +48,7 @@ namespace Engine::Physics {
 
 struct BulletWorld;
 class ContactTracker;
+struct RoundShape;
 
 class PhysicsWorld {
 public:
@@ -135,6 +136,9 @@ private:
     void RefreshStaleBounds() const;
     // The collider's box as it is now (see Collider::_queryMin).
     void QueryBounds(const Collider& collider, btVector3& min, btVector3& max) const;
+    // The collider's sphere or capsule as it is now (see
+    // Collider::_queryRound); null for a box or a mesh.
+    const RoundShape* QueryRound(const Collider& collider) const;
     // Calls visit(Collider&) for each collider in the broadphase on a layer
     // of the mask: layer by layer, each layer's bodies, then its statics, in
     // creation order.

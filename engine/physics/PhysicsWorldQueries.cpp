@@ -392,6 +392,18 @@ void PhysicsWorld::ForEachQueryCollider(LayerMask mask, Visit&& visit) const {
     }
 }
 
+const RoundShape* PhysicsWorld::QueryRound(const Collider& c) const {
+    if (c._queryBoundsStale) {  // the refresh marks the round shape stale too
+        btVector3 lo, hi;
+        QueryBounds(c, lo, hi);
+    }
+    if (c._queryRoundStale) {
+        c._queryIsRound = RoundShape::Of(*c._object, c._queryRound);
+        c._queryRoundStale = false;
+    }
+    return c._queryIsRound ? &c._queryRound : nullptr;
+}
+
 bool PhysicsWorld::PassesQuery(const Collider& c, LayerMask mask, QueryTriggers triggers) const {
     return !c._destroyed && Passes(c._object, mask, triggers);
 }
@@ -494,13 +506,12 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
     int count = 0;
     auto visit = [&](btCollisionObject& object, const btVector3& boundsMin, const btVector3& boundsMax) {
             if (!Passes(&object, mask, triggers)) return;
-            RoundShape round;
-            if (RoundShape::Of(object, round)) {
+            if (const RoundShape* round = QueryRound(*ColliderOf(&object))) {
                 RoundContact contact;
-                if (Overlaps(sphere, round)) {
+                if (Overlaps(sphere, *round)) {
                     KeepHit(hits, count, MakeHit(&object, from, -dir, 0.0f, dir));
                 } else if (length > 0.0f &&
-                           SweepSphere(sphere.a, radius, sweepDirection, length, round, contact)) {
+                           SweepSphere(sphere.a, radius, sweepDirection, length, *round, contact)) {
                     KeepHit(hits, count,
                             HitOn(&object, glm::vec3(contact.point), glm::vec3(contact.normal),
                                   static_cast<float>(contact.distance)));
@@ -566,13 +577,12 @@ int PhysicsWorld::OverlapWithQueryShape(std::span<Collider*> results, LayerMask 
     int count = 0;
     auto visit = [&](btCollisionObject& object) {
         if (!Passes(&object, mask, triggers)) return;
-        RoundShape round;
         btTransform boxPose;
         btVector3 half;
         btScalar margin = 0;
         bool touching;
-        if (RoundShape::Of(object, round))
-            touching = Overlaps(query, round);
+        if (const RoundShape* round = QueryRound(*ColliderOf(&object)))
+            touching = Overlaps(query, *round);
         else if (BoxOf(object, boxPose, half, margin))
             touching = RoundTouchesBox(query, boxPose, half, margin);
         else if (IsMesh(object))
