@@ -319,3 +319,26 @@ TEST(Queries, SeeCollidersCreatedMovedToAnotherLayerOrDestroyed) {
     EXPECT_EQ(cast(kPawn), 0);
     EXPECT_EQ(overlap(kPawn), 0);
 }
+
+// Casts and overlaps keep each sphere or capsule between queries; a
+// teleport, a step and a new shape must each reach the next query.
+TEST(Queries, SphereCastsSeeTheRoundShapeAfterTeleportStepAndNewShape) {
+    QueryScene s;
+    s.pawn->SetPosition({5.0f, 0.0f, -20.0f});  // pawn to the side, the ball on the line
+    s.ball->SetPosition({5.0f, 0.0f, 0.0f});
+    s.world.SetGravity({0.0f, 0.0f, 0.0f});
+    RaycastHit hits[4];
+    auto nearest = [&] {
+        const int n = s.world.SphereCastAll({0.0f, 0.0f, 0.0f}, 0.5f, {1.0f, 0.0f, 0.0f}, 100.0f, hits, 1u << kBall);
+        return n == 1 ? hits[0].distance : -1.0f;
+    };
+    EXPECT_NEAR(nearest(), 4.25f, 1e-4f);
+    s.ball->SetPosition({7.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(nearest(), 6.25f, 1e-4f) << "teleport";
+    s.ball->SetVelocity({10.0f, 0.0f, 0.0f});
+    s.world.Step(0.1f);
+    EXPECT_NEAR(nearest(), s.ball->GetPosition().x - 0.75f, 1e-4f) << "step";
+    const float x = s.ball->GetPosition().x;
+    s.ball->GetCollider().SetShape(ColliderShape::Sphere(1.0f));
+    EXPECT_NEAR(nearest(), x - 1.5f, 1e-4f) << "new shape";
+}
