@@ -134,6 +134,18 @@ bool RoundShape::Of(const btCollisionObject& object, RoundShape& out) {
 
 bool Overlaps(const RoundShape& x, const RoundShape& y) {
     const double reach = x.radius + y.radius;
+    if (x.a == x.b) {
+        // A sphere against a capsule (every sphere cast's start): the steps
+        // SegmentDistance2 takes for a point, without those that vanish.
+        const glm::dvec3 d2 = y.b - y.a;
+        const glm::dvec3 r = x.a - y.a;
+        const double e = glm::dot(d2, d2);
+        if (e > 0.0) {
+            const double t = std::clamp(glm::dot(d2, r) / e, 0.0, 1.0);
+            const glm::dvec3 between = x.a - (y.a + d2 * t);
+            return glm::dot(between, between) <= reach * reach;
+        }
+    }
     return SegmentDistance2(x.a, x.b, y.a, y.b) <= reach * reach;
 }
 
