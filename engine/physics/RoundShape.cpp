@@ -27,9 +27,10 @@ glm::dvec3 ClosestOnSegment(const glm::dvec3& p, const glm::dvec3& a, const glm:
 }
 
 // Entry distance of the ray into the ball, or infinity. The ray starts
-// outside it.
-double RayBall(const glm::dvec3& origin, const glm::dvec3& direction, const glm::dvec3& center,
-               double radius) {
+// outside it. Always inlined: every sphere cast against a capsule calls it
+// twice, and the call cost as much as the test.
+[[gnu::always_inline]] inline double RayBall(const glm::dvec3& origin, const glm::dvec3& direction,
+                                             const glm::dvec3& center, double radius) {
     const glm::dvec3 w = origin - center;
     const double b = glm::dot(w, direction);
     const double c = glm::dot(w, w) - radius * radius;
