@@ -1,10 +1,11 @@
 #include "core/extensions/ExtensionMethods.h"
 
-#include <unicode/uchar.h>
+#include <unicode/regex.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <memory>
 
 #include "core/util/Culture.h"
 #include "engine/base/Log.h"
@@ -12,6 +13,42 @@
 using QEL::Core::Util::Culture;
 
 namespace TARN::Util {
+
+namespace {
+
+bool IsAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; });
+}
+
+bool IsLowerAscii(char c) { return c >= 'a' && c <= 'z'; }
+
+// The two passes of DeconstructCamelCase on plain ASCII, where the only
+// lower-case letters are a-z: the same leftmost, non-overlapping matches the
+// patterns find, without compiling them (the match's action names are ASCII).
+std::string SplitAsciiCamelCase(const std::string& text) {
+    std::string acronymsSplit;
+    for (std::size_t i = 0; i < text.size();) {
+        if (i + 2 < text.size() && !IsLowerAscii(text[i]) && !IsLowerAscii(text[i + 1]) &&
+            IsLowerAscii(text[i + 2])) {
+            acronymsSplit.append({text[i], ' ', text[i + 1], text[i + 2]});
+            i += 3;
+        } else {
+            acronymsSplit += text[i++];
+        }
+    }
+    std::string out;
+    for (std::size_t i = 0; i < acronymsSplit.size();) {
+        if (i + 1 < acronymsSplit.size() && IsLowerAscii(acronymsSplit[i]) && !IsLowerAscii(acronymsSplit[i + 1])) {
+            out.append({acronymsSplit[i], ' ', acronymsSplit[i + 1]});
+            i += 2;
+        } else {
+            out += acronymsSplit[i++];
+        }
+    }
+    return out;
+}
+
+}  // namespace
 
 std::string ExtensionMethods::ToCultureNumber(std::int64_t value) { return Culture::FormatWhole(value); }
 
@@ -27,53 +64,34 @@ float ExtensionMethods::ToNumber(const std::string& text) {
     return 0.0f;
 }
 
-namespace {
-
-bool IsLowerCaseLetter(UChar32 c) {
-    return u_charType(c) == U_LOWERCASE_LETTER;
-}
-
-// One left-to-right pass of a split: where `splitsAt` holds for the code
-// points from i on (a match of `length` of them), a space goes after the
-// first; matches do not overlap, as in a regular expression's replace-all.
-template <typename SplitsAt>
-std::vector<UChar32> SplitPass(const std::vector<UChar32>& in, std::size_t length, SplitsAt splitsAt) {
-    std::vector<UChar32> out;
-    out.reserve(in.size() + in.size() / 2);
-    for (std::size_t i = 0; i < in.size();) {
-        if (i + length <= in.size() && splitsAt(i)) {
-            out.push_back(in[i]);
-            out.push_back(U' ');
-            out.insert(out.end(), in.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                       in.begin() + static_cast<std::ptrdiff_t>(i + length));
-            i += length;
-        } else {
-            out.push_back(in[i++]);
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 std::string ExtensionMethods::DeconstructCamelCase(const std::string& text) {
-    // Two passes, in this order: split an acronym from the word after it
-    // (a non-lower-case letter, then one followed by a lower-case letter),
-    // then split a lower-case letter from whatever follows it. By code
-    // point and Unicode category, without a regular-expression engine,
-    // whose first use costs more than a whole match's worth of these.
-    const icu::UnicodeString value = icu::UnicodeString::fromUTF8(text);
-    std::vector<UChar32> points;
-    for (int32_t at = 0; at < value.length(); at = value.moveIndex32(at, 1)) points.push_back(value.char32At(at));
-    const auto lower = [](const std::vector<UChar32>& p, std::size_t i) { return IsLowerCaseLetter(p[i]); };
-    points = SplitPass(points, 3, [&](std::size_t i) {
-        return !lower(points, i) && !lower(points, i + 1) && lower(points, i + 2);
-    });
-    points = SplitPass(points, 2, [&](std::size_t i) { return lower(points, i) && !lower(points, i + 1); });
-    icu::UnicodeString split;
-    for (UChar32 c : points) split.append(c);
+    if (IsAscii(text)) return SplitAsciiCamelCase(text);
+    // Two passes, in this order: split an acronym from the word after it,
+    // then split a lower-case letter from whatever follows it. Compiled once:
+    // the match asks for it at every announced action.
+    static const auto kPatterns = [] {
+        std::array<std::unique_ptr<icu::RegexPattern>, 2> patterns;
+        const char16_t* const sources[] = {u"(\\P{Ll})(\\P{Ll}\\p{Ll})", u"(\\p{Ll})(\\P{Ll})"};
+        for (std::size_t i = 0; i < patterns.size(); ++i) {
+            UParseError where;
+            UErrorCode status = U_ZERO_ERROR;
+            patterns[i].reset(icu::RegexPattern::compile(icu::UnicodeString(sources[i]), 0, where, status));
+            if (U_FAILURE(status)) patterns[i].reset();
+        }
+        return patterns;
+    }();
+    icu::UnicodeString value = icu::UnicodeString::fromUTF8(text);
+    for (const auto& pattern : kPatterns) {
+        if (!pattern) return text;
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(value, status));
+        if (U_FAILURE(status)) return text;
+        icu::UnicodeString replaced = matcher->replaceAll(u"$1 $2", status);
+        if (U_FAILURE(status)) return text;
+        value = replaced;
+    }
     std::string out;
-    split.toUTF8String(out);
+    value.toUTF8String(out);
     return out;
 }
 

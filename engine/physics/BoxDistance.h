@@ -18,8 +18,16 @@ struct SegmentBoxResult {
     glm::dvec3 normal{0.0};     // unit, from the box toward the segment
 };
 
+namespace detail {
+// SegmentToBox with or without its shortcuts for a point and for a segment
+// along one axis outside one face; tests hold the two equal to the bit.
+SegmentBoxResult SegmentToBox(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& half, bool shortcut);
+}  // namespace detail
+
 // The segment a-b (a == b for a point) against the box of half extents
 // `half` centred at the origin, axes aligned.
-SegmentBoxResult SegmentToBox(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& half);
+inline SegmentBoxResult SegmentToBox(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& half) {
+    return detail::SegmentToBox(a, b, half, true);
+}
 
 }  // namespace Engine::Physics

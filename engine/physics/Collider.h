@@ -17,6 +17,7 @@
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/PhysicsOwner.h"
+#include "engine/physics/RoundShape.h"
 
 #include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
@@ -119,6 +120,11 @@ private:
     // world; recomputed when the collider moves or its body steps.
     mutable bool _queryBoundsStale = true;
     mutable btVector3 _queryMin, _queryMax;
+    // The sphere or capsule where it is now, for the same queries; made stale
+    // whenever the box is refreshed, so every move or step reaches it too.
+    mutable bool _queryRoundStale = true;
+    mutable bool _queryIsRound = false;  // false: a box or a mesh
+    mutable RoundShape _queryRound;
     bool _destroyed = false;  // removed from the world, memory kept until the current dispatch ends
 };
 

@@ -25,9 +25,22 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
         const std::uint64_t key = (static_cast<std::uint64_t>(a->_id) << 32) | b->_id;
         _manifolds.push_back({key, i, m, a, b, flipped});
     }
-    std::sort(_manifolds.begin(), _manifolds.end(), [](const Manifold& x, const Manifold& y) {
-        return x.key != y.key ? x.key < y.key : x.order < y.order;
-    });
+    // The touching manifolds mostly stay the same from step to step: a list
+    // equal in every field to last step's, in the dispatcher's order, sorts
+    // the same way (the points are read from the manifolds afresh below).
+    auto sameEntry = [](const Manifold& x, const Manifold& y) {
+        return x.manifold == y.manifold && x.key == y.key && x.order == y.order && x.a == y.a && x.b == y.b &&
+               x.flipped == y.flipped;
+    };
+    if (std::equal(_manifolds.begin(), _manifolds.end(), _lastGathered.begin(), _lastGathered.end(), sameEntry)) {
+        _manifolds = _lastSorted;
+    } else {
+        _lastGathered = _manifolds;
+        std::sort(_manifolds.begin(), _manifolds.end(), [](const Manifold& x, const Manifold& y) {
+            return x.key != y.key ? x.key < y.key : x.order < y.order;
+        });
+        _lastSorted = _manifolds;
+    }
 
     _current.clear();
     _points.clear();

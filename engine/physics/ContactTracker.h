@@ -55,6 +55,9 @@ private:
     };
 
     std::vector<Manifold> _manifolds;
+    // Last step's gathered manifolds in the dispatcher's order and sorted.
+    std::vector<Manifold> _lastGathered;
+    std::vector<Manifold> _lastSorted;
     std::vector<Pair> _current;
     std::vector<Pair> _previous;
     std::vector<ContactPoint> _points;

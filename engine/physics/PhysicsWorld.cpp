@@ -107,6 +107,7 @@ bool PhysicsWorld::ShouldPair(const Collider& a, const Collider& b) const {
 
 void PhysicsWorld::AddToBullet(Collider& collider) {
     collider._queryBoundsStale = true;
+    _queryCollidersStale = true;
     btDiscreteDynamicsWorld& world = _bullet->world;
     if (Rigidbody* body = collider._body) {
         world.addRigidBody(body->_body.get(), kAllGroups, kAllGroups);
@@ -143,12 +144,14 @@ void PhysicsWorld::QueryBounds(const Collider& c, btVector3& min, btVector3& max
     if (c._queryBoundsStale) {
         c._object->getCollisionShape()->getAabb(c._object->getWorldTransform(), c._queryMin, c._queryMax);
         c._queryBoundsStale = false;
+        c._queryRoundStale = true;
     }
     min = c._queryMin;
     max = c._queryMax;
 }
 
 void PhysicsWorld::RemoveFromBullet(Collider& collider) {
+    _queryCollidersStale = true;
     if (collider._boundsStale) {
         collider._boundsStale = false;
         _staleBounds.erase(std::find(_staleBounds.begin(), _staleBounds.end(), &collider));

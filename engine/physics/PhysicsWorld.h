@@ -48,6 +48,7 @@ namespace Engine::Physics {
 
 struct BulletWorld;
 class ContactTracker;
+struct RoundShape;
 
 class PhysicsWorld {
 public:
@@ -55,8 +56,9 @@ public:
     static constexpr float kUnboundedQueryDistance = 1000.0f;
     // Solid pairs closer than this count as touching (resting contact).
     static constexpr float kContactOffset = 0.01f;
-    // Up to this many colliders a sphere cast walks them all instead of
-    // asking the broadphase.
+    // Up to this many colliders every query (rays, sphere casts and
+    // overlaps alike) walks the colliders itself instead of asking the
+    // broadphase.
     static constexpr std::size_t kDirectQueryLimit = 128;
 
     PhysicsWorld();
@@ -134,6 +136,15 @@ private:
     void RefreshStaleBounds() const;
     // The collider's box as it is now (see Collider::_queryMin).
     void QueryBounds(const Collider& collider, btVector3& min, btVector3& max) const;
+    // The collider's sphere or capsule as it is now (see
+    // Collider::_queryRound); null for a box or a mesh.
+    const RoundShape* QueryRound(const Collider& collider) const;
+    // Calls visit(Collider&) for each collider in the broadphase on a layer
+    // of the mask: layer by layer, each layer's bodies, then its statics, in
+    // creation order.
+    template <typename Visit>
+    void ForEachQueryCollider(LayerMask mask, Visit&& visit) const;
+    void RebuildQueryColliders() const;
 
     std::unique_ptr<BulletWorld> _bullet;
     std::unique_ptr<ContactTracker> _contacts;
@@ -148,6 +159,13 @@ private:
     std::vector<std::unique_ptr<Collider>> _deadStatics;
     bool _dispatching = false;
     mutable std::vector<Collider*> _staleBounds;
+    // The colliders the small-world queries walk, grouped by layer: layer l
+    // holds [_queryLayerStart[l], _queryLayerStart[l + 1]). Rebuilt by the
+    // next query after any collider goes into or out of Bullet (creation,
+    // destruction, a new layer, trigger flag or shape all do).
+    mutable std::vector<Collider*> _queryColliders;
+    mutable std::uint32_t _queryLayerStart[LayerMask::kMaxLayers + 1] = {};
+    mutable bool _queryCollidersStale = true;
 };
 
 }  // namespace Engine::Physics

@@ -7,6 +7,7 @@
 // meshes in closed form; only sweeps against boxes and meshes keep Bullet's
 // convex tests.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <glm/common.hpp>
@@ -358,6 +359,51 @@ glm::dvec3 ToDouble(const btVector3& v) {
 
 }  // namespace
 
+void PhysicsWorld::RebuildQueryColliders() const {
+    _queryColliders.clear();
+    std::fill(std::begin(_queryLayerStart), std::end(_queryLayerStart), 0u);
+    auto inBroadphase = [](const Collider& c) { return c._object->getBroadphaseHandle() != nullptr; };
+    // Counted per layer, then placed: each layer keeps the walk order.
+    auto count = [&](const Collider& c) {
+        if (inBroadphase(c)) ++_queryLayerStart[c._layer + 1];
+    };
+    for (const auto& body : _bodies) count(*body->_collider);
+    for (const auto& collider : _statics) count(*collider);
+    for (int layer = 0; layer < LayerMask::kMaxLayers; ++layer)
+        _queryLayerStart[layer + 1] += _queryLayerStart[layer];
+    _queryColliders.resize(_queryLayerStart[LayerMask::kMaxLayers]);
+    std::uint32_t next[LayerMask::kMaxLayers];
+    std::copy(std::begin(_queryLayerStart), std::end(_queryLayerStart) - 1, next);
+    auto place = [&](Collider& c) {
+        if (inBroadphase(c)) _queryColliders[next[c._layer]++] = &c;
+    };
+    for (const auto& body : _bodies) place(*body->_collider);
+    for (const auto& collider : _statics) place(*collider);
+    _queryCollidersStale = false;
+}
+
+template <typename Visit>
+void PhysicsWorld::ForEachQueryCollider(LayerMask mask, Visit&& visit) const {
+    if (_queryCollidersStale) RebuildQueryColliders();
+    for (std::uint32_t layers = mask.value; layers != 0; layers &= layers - 1) {
+        const int layer = std::countr_zero(layers);
+        for (std::uint32_t i = _queryLayerStart[layer], end = _queryLayerStart[layer + 1]; i < end; ++i)
+            visit(*_queryColliders[i]);
+    }
+}
+
+const RoundShape* PhysicsWorld::QueryRound(const Collider& c) const {
+    if (c._queryBoundsStale) {  // the refresh marks the round shape stale too
+        btVector3 lo, hi;
+        QueryBounds(c, lo, hi);
+    }
+    if (c._queryRoundStale) {
+        c._queryIsRound = RoundShape::Of(*c._object, c._queryRound);
+        c._queryRoundStale = false;
+    }
+    return c._queryIsRound ? &c._queryRound : nullptr;
+}
+
 bool PhysicsWorld::PassesQuery(const Collider& c, LayerMask mask, QueryTriggers triggers) const {
     return !c._destroyed && Passes(c._object, mask, triggers);
 }
@@ -460,13 +506,12 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
     int count = 0;
     auto visit = [&](btCollisionObject& object, const btVector3& boundsMin, const btVector3& boundsMax) {
             if (!Passes(&object, mask, triggers)) return;
-            RoundShape round;
-            if (RoundShape::Of(object, round)) {
+            if (const RoundShape* round = QueryRound(*ColliderOf(&object))) {
                 RoundContact contact;
-                if (Overlaps(sphere, round)) {
+                if (Overlaps(sphere, *round)) {
                     KeepHit(hits, count, MakeHit(&object, from, -dir, 0.0f, dir));
                 } else if (length > 0.0f &&
-                           SweepSphere(sphere.a, radius, sweepDirection, length, round, contact)) {
+                           SweepSphere(sphere.a, radius, sweepDirection, length, *round, contact)) {
                     KeepHit(hits, count,
                             HitOn(&object, glm::vec3(contact.point), glm::vec3(contact.normal),
                                   static_cast<float>(contact.distance)));
@@ -492,16 +537,14 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
                         MakeHit(&object, sweep.point, sweep.normal, sweep.fraction * length, dir));
         };
     // A world of a few dozen colliders is quicker to walk than the
-    // broadphase's trees, and the layer test rejects most of them at once;
-    // each box is taken where the collider is now, so a body moved since the
-    // broadphase last looked is not missed.
+    // broadphase's trees, and only the mask's layers are walked; each box is
+    // taken where the collider is now, so a body moved since the broadphase
+    // last looked is not missed. The hits kept and their order do not depend
+    // on the order candidates come in (KeepHit, Nearer).
     // Either way each candidate gets the same exact test: the same hits.
     if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
         const btVector3 inverse = InverseOf(dir);
-        auto consider = [&](Collider& c) {
-            if (!mask.Contains(c._layer)) return;
-            const btBroadphaseProxy* proxy = c._object->getBroadphaseHandle();
-            if (!proxy) return;
+        ForEachQueryCollider(mask, [&](Collider& c) {
             // QueryBounds keeps the box on the collider, fresh but for the
             // first query after a move: read it there, without a call.
             if (c._queryBoundsStale) {
@@ -510,9 +553,7 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
             }
             if (SegmentMeetsBox(from, dir, inverse, length, radius, c._queryMin, c._queryMax))
                 visit(*c._object, c._queryMin, c._queryMax);
-        };
-        for (const auto& body : _bodies) consider(*body->_collider);
-        for (const auto& collider : _statics) consider(*collider);
+        });
     } else {
         RefreshStaleBounds();
         ForEachSweepCandidate(bw, from, dir, length, radius,
@@ -536,13 +577,12 @@ int PhysicsWorld::OverlapWithQueryShape(std::span<Collider*> results, LayerMask 
     int count = 0;
     auto visit = [&](btCollisionObject& object) {
         if (!Passes(&object, mask, triggers)) return;
-        RoundShape round;
         btTransform boxPose;
         btVector3 half;
         btScalar margin = 0;
         bool touching;
-        if (RoundShape::Of(object, round))
-            touching = Overlaps(query, round);
+        if (const RoundShape* round = QueryRound(*ColliderOf(&object)))
+            touching = Overlaps(query, *round);
         else if (BoxOf(object, boxPose, half, margin))
             touching = RoundTouchesBox(query, boxPose, half, margin);
         else if (IsMesh(object))
@@ -552,18 +592,16 @@ int PhysicsWorld::OverlapWithQueryShape(std::span<Collider*> results, LayerMask 
         if (touching) KeepCollider(results, count, ColliderOf(&object));
     };
     // As in SphereCastAll: a small world is walked instead of the broadphase,
-    // each collider's box taken where it is now.
+    // each collider's box taken where it is now; KeepCollider keeps the same
+    // colliders whatever order they come in.
     if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
-        auto consider = [&](Collider& c) {
-            if (!mask.Contains(c._layer) || !c._object->getBroadphaseHandle()) return;
+        ForEachQueryCollider(mask, [&](Collider& c) {
             if (c._queryBoundsStale) {  // as in SphereCastAll
                 btVector3 lo, hi;
                 QueryBounds(c, lo, hi);
             }
             if (TestAabbAgainstAabb2(min, max, c._queryMin, c._queryMax)) visit(*c._object);
-        };
-        for (const auto& body : _bodies) consider(*body->_collider);
-        for (const auto& collider : _statics) consider(*collider);
+        });
     } else {
         RefreshStaleBounds();
         ForEachCandidate(bw, min, max, visit);

@@ -24,6 +24,11 @@ namespace {
 glm::dvec3 ToDouble(const btVector3& v) { return glm::dvec3(v.x(), v.y(), v.z()); }
 btVector3 ToBtVector(const glm::dvec3& v) { return btVector3(btScalar(v.x), btScalar(v.y), btScalar(v.z)); }
 
+// The sum of the coordinates' magnitudes: what float rounding scales with.
+double Magnitude(const btVector3& v) {
+    return std::abs(double(v.x())) + std::abs(double(v.y())) + std::abs(double(v.z()));
+}
+
 // The point of the triangle nearest to p, by its Voronoi regions.
 glm::dvec3 ClosestOnTriangle(const glm::dvec3& p, const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& c) {
     const glm::dvec3 ab = b - a, ac = c - a, ap = p - a;
@@ -188,21 +193,37 @@ void RoundMeshTriggerAlgorithm::processCollision(const btCollisionObjectWrapper*
     const btTransform& meshPose = meshWrap->getWorldTransform();
     const btTransform& roundPose = roundWrap->getWorldTransform();
     const btCollisionShape* roundShape = roundWrap->getCollisionShape();
+    const auto* capsule = roundShape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE
+                              ? static_cast<const btCapsuleShape*>(roundShape)
+                              : nullptr;
+    const bool isCapsule = capsule != nullptr;
+    double radius = isCapsule ? capsule->getRadius() : static_cast<const btSphereShape*>(roundShape)->getRadius();
+    radius += meshWrap->getCollisionShape()->getMargin();
+    const double reach = radius + _manifold->getContactBreakingThreshold();
+
+    // Nearly always the shape is well inside the field: a ball around its
+    // centre, with room for the rounding of the exact ends below, inside the
+    // hole settles that with one transform instead of four.
+    {
+        const double halfHeight = isCapsule ? capsule->getHalfHeight() : 0.0;
+        const glm::dvec3 c = ToDouble(meshPose.invXform(roundPose.getOrigin()));
+        const double size = Magnitude(roundPose.getOrigin()) + Magnitude(meshPose.getOrigin()) + halfHeight;
+        const double bound = halfHeight + reach + 1e-4 + 1e-5 * size;
+        if (c.x - bound >= _holeMin.x && c.y - bound >= _holeMin.y && c.z - bound >= _holeMin.z &&
+            c.x + bound <= _holeMax.x && c.y + bound <= _holeMax.y && c.z + bound <= _holeMax.z) {
+            if (_ownManifold && _manifold->getNumContacts()) result->refreshContactPoints();
+            return;
+        }
+    }
+
     btVector3 a = roundPose.getOrigin(), b = a;
-    double radius = 0.0;
-    if (roundShape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
-        const auto* capsule = static_cast<const btCapsuleShape*>(roundShape);
+    if (isCapsule) {
         btVector3 half(0, 0, 0);
         half[capsule->getUpAxis()] = capsule->getHalfHeight();
         a = roundPose * -half;
         b = roundPose * half;
-        radius = capsule->getRadius();
-    } else {
-        radius = static_cast<const btSphereShape*>(roundShape)->getRadius();
     }
-    radius += meshWrap->getCollisionShape()->getMargin();
     const glm::dvec3 la = ToDouble(meshPose.invXform(a)), lb = ToDouble(meshPose.invXform(b));
-    const double reach = radius + _manifold->getContactBreakingThreshold();
     const glm::dvec3 lo = glm::min(la, lb) - reach, hi = glm::max(la, lb) + reach;
 
     double best2 = reach * reach;

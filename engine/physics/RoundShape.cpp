@@ -27,9 +27,10 @@ glm::dvec3 ClosestOnSegment(const glm::dvec3& p, const glm::dvec3& a, const glm:
 }
 
 // Entry distance of the ray into the ball, or infinity. The ray starts
-// outside it.
-double RayBall(const glm::dvec3& origin, const glm::dvec3& direction, const glm::dvec3& center,
-               double radius) {
+// outside it. Always inlined: every sphere cast against a capsule calls it
+// twice, and the call cost as much as the test.
+[[gnu::always_inline]] inline double RayBall(const glm::dvec3& origin, const glm::dvec3& direction,
+                                             const glm::dvec3& center, double radius) {
     const glm::dvec3 w = origin - center;
     const double b = glm::dot(w, direction);
     const double c = glm::dot(w, w) - radius * radius;
@@ -134,6 +135,18 @@ bool RoundShape::Of(const btCollisionObject& object, RoundShape& out) {
 
 bool Overlaps(const RoundShape& x, const RoundShape& y) {
     const double reach = x.radius + y.radius;
+    if (x.a == x.b) {
+        // A sphere against a capsule (every sphere cast's start): the steps
+        // SegmentDistance2 takes for a point, without those that vanish.
+        const glm::dvec3 d2 = y.b - y.a;
+        const glm::dvec3 r = x.a - y.a;
+        const double e = glm::dot(d2, d2);
+        if (e > 0.0) {
+            const double t = std::clamp(glm::dot(d2, r) / e, 0.0, 1.0);
+            const glm::dvec3 between = x.a - (y.a + d2 * t);
+            return glm::dot(between, between) <= reach * reach;
+        }
+    }
     return SegmentDistance2(x.a, x.b, y.a, y.b) <= reach * reach;
 }
 

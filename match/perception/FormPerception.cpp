@@ -181,18 +181,24 @@ void FormPerception::UpdateDistances(const glm::vec3& position) {
 void FormPerception::OrderFormsByDistance(std::vector<PlayerForm*>& forms,
                                           std::vector<float>& distances) const {
     const glm::vec3 from = _form->lastPosition;
-    distances.resize(forms.size());
-    for (std::size_t k = 0; k < forms.size(); ++k)
-        distances[k] =
-            forms[k] ? glm::distance(from, forms[k]->lastPosition) : std::numeric_limits<float>::max();
+    const std::size_t n = forms.size();
+    distances.resize(n);
+    PlayerForm** f = forms.data();
+    float* d = distances.data();
+    for (std::size_t k = 0; k < n; ++k)
+        d[k] = f[k] ? glm::distance(from, f[k]->lastPosition) : std::numeric_limits<float>::max();
     // A bubble sort, as few as four entries: equal distances keep their order.
-    for (std::size_t end = forms.size(); end > 1; --end) {
+    // Last step's order mostly still holds, so a pass without a swap ends it.
+    for (std::size_t end = n; end > 1; --end) {
+        bool swapped = false;
         for (std::size_t k = 0; k + 1 < end; ++k) {
-            if (distances[k] > distances[k + 1]) {
-                std::swap(distances[k], distances[k + 1]);
-                std::swap(forms[k], forms[k + 1]);
+            if (d[k] > d[k + 1]) {
+                std::swap(d[k], d[k + 1]);
+                std::swap(f[k], f[k + 1]);
+                swapped = true;
             }
         }
+        if (!swapped) break;
     }
 }
 

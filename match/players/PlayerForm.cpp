@@ -52,12 +52,20 @@ glm::vec3 NormalizedOrZero(const glm::vec3& v) {
     return length > PlayerForm::MIN_DIRECTION_LENGTH ? v / length : glm::vec3(0.0f);
 }
 
+bool HasGroundPart(glm::vec3 direction) {
+    direction.y = 0.0f;
+    return !(glm::dot(direction, direction) < PlayerForm::MIN_SQR_MOVE);
+}
+
+// The rotation about the vertical that looks along the ground direction (x, z).
+glm::quat GroundYaw(const glm::vec2& xz) {
+    return glm::angleAxis(std::atan2(xz.x, xz.y), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
 // The rotation about the vertical that looks along `direction` on the
 // ground; the current one when the direction has no ground part.
-glm::quat YawLookRotation(glm::vec3 direction, const glm::quat& fallback) {
-    direction.y = 0.0f;
-    if (glm::dot(direction, direction) < PlayerForm::MIN_SQR_MOVE) return fallback;
-    return glm::angleAxis(std::atan2(direction.x, direction.z), glm::vec3(0.0f, 1.0f, 0.0f));
+glm::quat YawLookRotation(const glm::vec3& direction, const glm::quat& fallback) {
+    return HasGroundPart(direction) ? GroundYaw({direction.x, direction.z}) : fallback;
 }
 
 glm::quat YawOnly(const glm::quat& q) {
@@ -490,8 +498,11 @@ void PlayerForm::SolveRotation() {
     if (board.isKnockedDown) return;
     if (!IsNearZero(board.expectedMoveDirection)) board.expectedLookDirection = board.expectedMoveDirection;
 
+    // A pawn holding its heading asks the same two yaw conversions (an arc
+    // tangent and a sine and cosine each) step after step: the last results stand.
+    const glm::vec3& look = board.expectedLookDirection;
     const glm::quat current = GetTransform()->GetRotation();
-    const glm::quat target = YawLookRotation(board.expectedLookDirection, current);
+    const glm::quat target = HasGroundPart(look) ? _lookYaw.Of({look.x, look.z}, GroundYaw) : current;
     glm::quat next;
     if (board.noLerpRotationFrame) {
         next = target;
@@ -501,7 +512,7 @@ void PlayerForm::SolveRotation() {
         if (VidAdurController && VidAdurController->Settings) rotationSpeed = VidAdurController->Settings->RotationSpeed;
         next = TurnToward(current, target, rotationSpeed / 10.0f * 25.0f);
     }
-    next = YawOnly(next);
+    next = _yawOnly.Of(next, YawOnly);
     if (Engine::Rigidbody* body = RigidBody())
         body->MoveRotation(next);
     else

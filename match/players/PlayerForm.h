@@ -31,12 +31,14 @@
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "core/debug/InGameGizmoDrawer.h"
 #include "engine/base/Object.h"
 #include "match/config/KnockDownStrength.h"
 #include "match/game/TeamID.h"
+#include "match/players/LastResult.h"
 #include "match/players/PlayerActionsBlackboard.h"
 #include "match/players/PlayerFormSeams.h"
 #include "match/players/QELPhysicsForm.h"
@@ -229,6 +231,8 @@ private:
     bool _isInTeamZone = false;
     bool _idLabelShown = false;
     Engine::Ref<Engine::Transform> _ballPossessionT;  // designer reference; may be null
+    LastResult<glm::vec2, glm::quat> _lookYaw;  // of the look direction's ground part
+    LastResult<glm::quat, glm::quat> _yawOnly;  // the turn step, kept to its yaw
 };
 
 }  // namespace TARN::Player

@@ -162,6 +162,12 @@ TEST(ExtensionMethods, CamelCaseSplitting) {
     const Case cases[] = {
         {"PassToClosest", "Pass To Closest"}, {"AIScoreValue", "AI Score Value"}, {"Pass To", "Pass   To"},
         {"shot", "shot"},                     {"", ""},                           {"ÉtéChaud", "Été Chaud"},
+        // Plain ASCII skips the Unicode patterns: the same splits at digits,
+        // marks, runs of capitals and word ends.
+        {"ABC", "ABC"},                       {"ABCd", "AB Cd"},                  {"aB", "a B"},
+        {"ABcDEfGHij", "A Bc D Ef G Hij"},    {"Super2Shot", "Super 2 Shot"},     {"x1y", "x 1y"},
+        {"HTTPServer_Down", "HTTP Server _ Down"}, {"a_b", "a _b"},              {"A", "A"},
+        {"Zz", "Zz"},                         {" aA ", " a A "},                  {"AAa", "A Aa"},
     };
     for (const Case& c : cases) EXPECT_EQ(ExtensionMethods::DeconstructCamelCase(c.in), c.out) << c.in;
 }

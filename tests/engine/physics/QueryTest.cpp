@@ -286,3 +286,59 @@ TEST(Queries, SeeTeleportsBeforeTheNextStep) {
     ASSERT_TRUE(s.world.Raycast({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 100.0f, hit));
     EXPECT_EQ(hit.collider, s.wall);
 }
+
+// The small-world queries walk colliders listed by layer; the list must
+// follow every collider that joins, changes layer or leaves.
+TEST(Queries, SeeCollidersCreatedMovedToAnotherLayerOrDestroyed) {
+    QueryScene s;
+    RaycastHit hits[4];
+    Collider* found[4] = {};
+    auto cast = [&](int layer) {
+        return s.world.SphereCastAll({0.0f, 0.0f, 0.0f}, 0.5f, {1.0f, 0.0f, 0.0f}, 100.0f, hits, 1u << layer);
+    };
+    auto overlap = [&](int layer) { return s.world.SphereOverlap({5.0f, 0.0f, 0.0f}, 1.0f, found, 1u << layer); };
+    Collider& pawn = s.pawn->GetCollider();
+    ASSERT_EQ(cast(kPawn), 1);
+    ASSERT_EQ(overlap(kPawn), 1);
+
+    pawn.SetLayer(kBall);
+    EXPECT_EQ(cast(kPawn), 0);
+    EXPECT_EQ(overlap(kPawn), 0);
+    ASSERT_EQ(cast(kBall), 1);
+    EXPECT_EQ(hits[0].collider, &pawn);
+    ASSERT_EQ(overlap(kBall), 1);
+    EXPECT_EQ(found[0], &pawn);
+
+    Collider& added = s.world.CreateStaticCollider(Desc(ColliderShape::Sphere(0.5f), kPawn), {5.0f, 0.0f, 0.5f});
+    ASSERT_EQ(cast(kPawn), 1);
+    EXPECT_EQ(hits[0].collider, &added);
+    ASSERT_EQ(overlap(kPawn), 1);
+    EXPECT_EQ(found[0], &added);
+
+    s.world.Destroy(added);
+    EXPECT_EQ(cast(kPawn), 0);
+    EXPECT_EQ(overlap(kPawn), 0);
+}
+
+// Casts and overlaps keep each sphere or capsule between queries; a
+// teleport, a step and a new shape must each reach the next query.
+TEST(Queries, SphereCastsSeeTheRoundShapeAfterTeleportStepAndNewShape) {
+    QueryScene s;
+    s.pawn->SetPosition({5.0f, 0.0f, -20.0f});  // pawn to the side, the ball on the line
+    s.ball->SetPosition({5.0f, 0.0f, 0.0f});
+    s.world.SetGravity({0.0f, 0.0f, 0.0f});
+    RaycastHit hits[4];
+    auto nearest = [&] {
+        const int n = s.world.SphereCastAll({0.0f, 0.0f, 0.0f}, 0.5f, {1.0f, 0.0f, 0.0f}, 100.0f, hits, 1u << kBall);
+        return n == 1 ? hits[0].distance : -1.0f;
+    };
+    EXPECT_NEAR(nearest(), 4.25f, 1e-4f);
+    s.ball->SetPosition({7.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(nearest(), 6.25f, 1e-4f) << "teleport";
+    s.ball->SetVelocity({10.0f, 0.0f, 0.0f});
+    s.world.Step(0.1f);
+    EXPECT_NEAR(nearest(), s.ball->GetPosition().x - 0.75f, 1e-4f) << "step";
+    const float x = s.ball->GetPosition().x;
+    s.ball->GetCollider().SetShape(ColliderShape::Sphere(1.0f));
+    EXPECT_NEAR(nearest(), x - 1.5f, 1e-4f) << "new shape";
+}

@@ -3,7 +3,9 @@
 // convex test on the same geometry: resting, touching, penetrating, at faces,
 // edges and corners, for a turned box and a tilted capsule.
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <random>
 
 #include <LinearMath/btPoolAllocator.h>
 #include <btBulletCollisionCommon.h>
@@ -139,6 +141,59 @@ TEST(RoundBoxContact, HandWorkedSegmentsAgainstABox) {
         const auto r = SegmentToBox(row.a, row.b, half);
         EXPECT_NEAR(r.distance, row.distance, 1e-9);
         EXPECT_NEAR(glm::dot(r.normal, row.normal), 1.0, 1e-9);
+    }
+}
+
+// The shortcuts for a point (a ball) and for a segment along one axis (an
+// upright capsule over a level box) give the general search's answer to the
+// bit, at and around the edges of their cases: ends on or just off a face,
+// the other coordinates on or just past the box's sides, segments pointing
+// either way, signed zeros, and a seeded sweep over a coarse grid that lands
+// on those edges often.
+TEST(RoundBoxContact, OneAxisShortcutEqualsTheGeneralSearchToTheBit) {
+    using Engine::Physics::detail::SegmentToBox;
+    auto same = [](const Engine::Physics::SegmentBoxResult& x, const Engine::Physics::SegmentBoxResult& y) {
+        return std::memcmp(&x.distance, &y.distance, sizeof x.distance) == 0 &&
+               std::memcmp(&x.onSegment, &y.onSegment, sizeof x.onSegment) == 0 &&
+               std::memcmp(&x.onBox, &y.onBox, sizeof x.onBox) == 0 &&
+               std::memcmp(&x.normal, &y.normal, sizeof x.normal) == 0;
+    };
+    const glm::dvec3 half(23.36, 0.46, 14.96);
+    const double above = std::nextafter(0.46, 1.0), past = std::nextafter(23.36, 30.0);
+    struct Row {
+        const char* name;
+        glm::dvec3 a, b;
+    };
+    const Row rows[] = {
+        {"upright over the top", {3, 1.31, 2}, {3, 1.61, 2}},
+        {"upside down over the top", {3, 1.61, 2}, {3, 1.31, 2}},
+        {"under the bottom", {3, -1.61, 2}, {3, -1.31, 2}},
+        {"an end on the face", {3, 0.46, 2}, {3, 0.76, 2}},
+        {"an end a hair above the face", {3, above, 2}, {3, 0.76, 2}},
+        {"down to a hair above the face", {3, 0.76, 2}, {3, above, 2}},
+        {"through the top face", {3, 0.3, 2}, {3, 0.6, 2}},
+        {"on the side's plane", {23.36, 1.0, -14.96}, {23.36, 1.3, -14.96}},
+        {"a hair past the side", {past, 1.0, 0}, {past, 1.3, 0}},
+        {"signed zeros", {-0.0, 1.0, 0.0}, {-0.0, 1.3, -0.0}},
+        {"along x beside the box", {30, 0, 0}, {25, 0, 0}},
+        {"a tiny segment", {1, 2, 1}, {1, std::nextafter(2.0, 3.0), 1}},
+        {"a point above", {3, 0.7, 2}, {3, 0.7, 2}},
+        {"a point inside", {3, -0.1, -2}, {3, -0.1, -2}},
+        {"a point on a corner", {23.36, -0.46, 14.96}, {23.36, -0.46, 14.96}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(same(SegmentToBox(row.a, row.b, half, true), SegmentToBox(row.a, row.b, half, false)));
+    }
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> grid(-8, 8);
+    for (int n = 0; n < 20000; ++n) {
+        const glm::dvec3 box(std::abs(grid(random)) * 0.25, std::abs(grid(random)) * 0.25, std::abs(grid(random)) * 0.25);
+        const glm::dvec3 a(grid(random) * 0.25, grid(random) * 0.25, grid(random) * 0.25);
+        glm::dvec3 b = a;
+        b[n % 3] = grid(random) * 0.25;
+        ASSERT_TRUE(same(SegmentToBox(a, b, box, true), SegmentToBox(a, b, box, false)))
+            << a.x << " " << a.y << " " << a.z << " to " << b.x << " " << b.y << " " << b.z;
     }
 }
 

@@ -281,3 +281,30 @@ TEST(RoundShapeQueries, ContactsLieOnTheSurfaceFacingTheCaster) {
 }
 
 }  // namespace
+
+// A sphere against a capsule takes a shorter road than the general segment
+// distance; on the boundary both must give the same answer, to the last bit.
+TEST(RoundShapeQueries, SphereOnCapsuleOverlapAgreesWithTheSegmentDistance) {
+    const RoundShape capsule{{0.0, 0.0, 0.0}, {0.0, 2.0, 0.0}, 0.5};
+    const RoundShape tilted{{0.1, 0.3, -0.7}, {1.9, 1.1, 0.4}, 0.35};
+    const RoundShape point{{3.0, 1.0, 0.0}, {3.0, 1.0, 0.0}, 0.5};  // a capsule worn down to a sphere
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coordinate(-3.0, 3.0);
+    for (const RoundShape& target : {capsule, tilted, point}) {
+        std::vector<glm::dvec3> centres = {target.a, target.b, (target.a + target.b) * 0.5,
+                                           target.a - (target.b - target.a), target.b + (target.b - target.a),
+                                           {-0.0, -0.0, -0.0}};
+        for (int i = 0; i < 200; ++i) centres.push_back({coordinate(random), coordinate(random), coordinate(random)});
+        for (const glm::dvec3& c : centres) {
+            // Radii that put the sphere just inside, on and just outside the capsule.
+            const double d = std::sqrt(SegmentDistance2(c, c, target.a, target.b)) - target.radius;
+            for (double radius : {std::nextafter(d, 0.0), d, std::nextafter(d, 10.0), 0.25, 1.0}) {
+                if (!(radius > 0.0)) continue;
+                const RoundShape sphere = RoundShape::Sphere(c, radius);
+                const double reach = radius + target.radius;
+                EXPECT_EQ(Overlaps(sphere, target), SegmentDistance2(c, c, target.a, target.b) <= reach * reach)
+                    << "centre " << c.x << " " << c.y << " " << c.z << " radius " << radius;
+            }
+        }
+    }
+}

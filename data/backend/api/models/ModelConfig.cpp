@@ -48,11 +48,10 @@ std::pair<float, float> ModelConfig::GetGenomeValue(VidAdurAttributeType type,
     const auto& skills = vidAdurConfig.skills;
     const std::string& id1 = (skills && skills->skill1) ? skills->skill1->id : none;
     const std::string& id2 = (skills && skills->skill2) ? skills->skill2->id : none;
-    const float m1 = Lookup(table, id1).GetMultiplier(type);
-    const float m2 = Lookup(table, id2).GetMultiplier(type);
     const float w = vidAdurConfig.genome ? vidAdurConfig.genome->GetWeightFromType(type) : 0.0f;
-    const float first = Weighted(m1, w);
-    const float second = onlyUseFirstSkill ? 0.0f : Weighted(m2, w);
+    const float first = Weighted(Lookup(table, id1).GetMultiplier(type), w);
+    // The second skill's model is looked up only when it counts (the match asks every step).
+    const float second = onlyUseFirstSkill ? 0.0f : Weighted(Lookup(table, id2).GetMultiplier(type), w);
     return {first, second};
 }
 
