@@ -144,6 +144,10 @@ private:
     // creation order.
     template <typename Visit>
     void ForEachQueryCollider(LayerMask mask, Visit&& visit) const;
+    // The same for rays, in the order of every collider the broadphase
+    // holds: bodies, then statics, in creation order.
+    template <typename Visit>
+    void ForEachRayCollider(LayerMask mask, Visit&& visit) const;
     void RebuildQueryColliders() const;
 
     std::unique_ptr<BulletWorld> _bullet;

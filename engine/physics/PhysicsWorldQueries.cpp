@@ -392,6 +392,23 @@ void PhysicsWorld::ForEachQueryCollider(LayerMask mask, Visit&& visit) const {
     }
 }
 
+// A closest-only ray keeps the first of two hits at the same distance, so
+// rays meet colliders in one fixed order whatever the mask: bodies, then
+// statics, by creation. One layer's list keeps that order; a mask of
+// several layers walks everything and tests the layer.
+template <typename Visit>
+void PhysicsWorld::ForEachRayCollider(LayerMask mask, Visit&& visit) const {
+    if (std::has_single_bit(mask.value)) {
+        ForEachQueryCollider(mask, visit);
+        return;
+    }
+    auto consider = [&](Collider& c) {
+        if (mask.Contains(c._layer) && c._object->getBroadphaseHandle()) visit(c);
+    };
+    for (const auto& body : _bodies) consider(*body->_collider);
+    for (const auto& collider : _statics) consider(*collider);
+}
+
 const RoundShape* PhysicsWorld::QueryRound(const Collider& c) const {
     if (c._queryBoundsStale) {  // the refresh marks the round shape stale too
         btVector3 lo, hi;
@@ -427,11 +444,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
         // As in SphereCastAll: a small world is walked instead of the
         // broadphase's trees.
         RayWalk walk(cb);
-        auto consider = [&](Collider& c) {
-            if (mask.Contains(c._layer) && c._object->getBroadphaseHandle()) walk.Visit(*c._object);
-        };
-        for (const auto& body : _bodies) consider(*body->_collider);
-        for (const auto& collider : _statics) consider(*collider);
+        ForEachRayCollider(mask, [&](Collider& c) { walk.Visit(*c._object); });
     } else {
         _bullet->world.rayTest(cb.from, cb.to, cb);
     }
@@ -460,11 +473,7 @@ int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction
         // As in SphereCastAll: a small world is walked instead of the
         // broadphase's trees.
         RayWalk walk(cb);
-        auto consider = [&](Collider& c) {
-            if (mask.Contains(c._layer) && c._object->getBroadphaseHandle()) walk.Visit(*c._object);
-        };
-        for (const auto& body : _bodies) consider(*body->_collider);
-        for (const auto& collider : _statics) consider(*collider);
+        ForEachRayCollider(mask, [&](Collider& c) { walk.Visit(*c._object); });
     } else {
         _bullet->world.rayTest(cb.from, cb.to, cb);
     }

@@ -84,6 +84,34 @@ TEST(Queries, RaycastFindsTheClosestColliderThroughMaskAndTriggerOption) {
     EXPECT_FALSE(s.world.Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 100.0f, hit)) << "no direction";
 }
 
+// Boxes in one place tie: a closest-only ray keeps the first it meets, and
+// meets bodies, then statics, by creation, whatever layers the mask holds.
+TEST(Queries, RaycastResolvesATieInOneOrderForEveryMask) {
+    PhysicsWorld world;
+    const ColliderShape box = ColliderShape::Box({1.0f, 1.0f, 1.0f});
+    const glm::vec3 at{5.0f, 0.0f, 0.0f};
+    Collider& firstWall = world.CreateStaticCollider(Desc(box, kObstacle), at);
+    Collider& laterPawn = world.CreateStaticCollider(Desc(box, kPawn), at);
+    world.CreateStaticCollider(Desc(box, kObstacle), at);  // ties with firstWall in its layer
+    Collider& body = world.CreateRigidbody(BodyAt(at, true, false), Desc(box, kBall)).GetCollider();
+    struct Case {
+        LayerMask mask;
+        Collider* expected;
+    } cases[] = {
+        {1u << kObstacle, &firstWall},
+        {1u << kPawn, &laterPawn},
+        {(1u << kObstacle) | (1u << kPawn), &firstWall},
+        {1u << kBall, &body},
+        {LayerMask::All(), &body},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(world.Raycast({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 100.0f, hit, c.mask)) << c.mask.value;
+        EXPECT_EQ(hit.collider, c.expected) << c.mask.value;
+        EXPECT_NEAR(hit.distance, 4.5f, 1e-3f) << c.mask.value;
+    }
+}
+
 TEST(Queries, RaycastAllIsNearestFirstAndKeepsTheNearestWhenTheBufferIsShort) {
     QueryScene s;
     RaycastHit hits[8];
