@@ -38,7 +38,10 @@ public:
     // --- world ---
     glm::vec3 GetPosition() const {
         if (!_parent) return _localPosition;
-        return _worldDirty ? ParentTimesLocalPosition() : _worldPosition;
+        // A moved child is mostly read several times before it moves again:
+        // the refresh keeps its position for the next reads.
+        if (_worldDirty) RefreshWorld();
+        return _worldPosition;
     }
     glm::quat GetRotation() const {
         if (_worldDirty) RefreshWorld();

@@ -66,17 +66,11 @@ Rigidbody::~Rigidbody() = default;
 
 bool Rigidbody::OffsetFits(const btMatrix3x3& basis, const glm::vec3& center) const {
     if (_kinematic || center == glm::vec3(0.0f)) return true;
-    int freeAxes = 0, freeAxis = 0;
-    for (int axis : {0, 1, 2}) {
-        const auto flag =
-            static_cast<RigidbodyConstraints>(static_cast<std::uint32_t>(RigidbodyConstraints::FreezeRotationX) << axis);
-        if (!HasFlag(_constraints, flag)) {
-            ++freeAxes;
-            freeAxis = axis;
-        }
-    }
-    if (freeAxes == 0) return true;
-    if (freeAxes > 1) return false;
+    // Bit k set: rotation about axis k is free.
+    const std::uint32_t free = ~(static_cast<std::uint32_t>(_constraints) >> 4) & 7u;
+    if (free == 0) return true;
+    if (free & (free - 1)) return false;  // more than one free axis
+    const int freeAxis = free == 1u ? 0 : free == 2u ? 1 : 2;
     // Turning about a world axis keeps a point on it: the offset must lie
     // along that axis, and it stays there while only that axis turns.
     const btVector3 arm = basis * ToBt(center);
@@ -230,10 +224,16 @@ glm::vec3 Rigidbody::GetPosition() const { return ToGlm(_collider->FrameOf(_body
 glm::quat Rigidbody::GetRotation() const { return ToGlm(_body->getWorldTransform().getRotation()); }
 
 void Rigidbody::SetTransform(const glm::vec3* position, const glm::quat* rotation, bool teleport) {
-    // A whole new pose needs nothing of the old one.
-    btTransform frame = position && rotation ? btTransform::getIdentity() : _collider->FrameOf(_body->getWorldTransform());
-    if (position) frame.setOrigin(ToBt(*position));
-    if (rotation) frame.setRotation(ToBt(glm::normalize(*rotation)));
+    btTransform frame;
+    if (position && rotation) {
+        // A whole new pose needs nothing of the old one.
+        frame.setRotation(ToBt(glm::normalize(*rotation)));
+        frame.setOrigin(ToBt(*position));
+    } else {
+        frame = _collider->FrameOf(_body->getWorldTransform());
+        if (position) frame.setOrigin(ToBt(*position));
+        if (rotation) frame.setRotation(ToBt(glm::normalize(*rotation)));
+    }
     const btTransform t = _collider->ObjectOf(frame);
     _body->setWorldTransform(t);
     // A kinematic body keeps its last transform as the start of the next

@@ -219,6 +219,9 @@ void PhysicsSystem::SyncCollider(Collider* c) {
     if (version != 0 && version == c->_syncedWorldVersion && !c->_shapeDirty &&
         go->GetLayer() == c->_physics->GetLayer())
         return;
+    // The rotation first: it refreshes the whole world pose, which the
+    // position and scale then read instead of computing again.
+    const glm::quat rotation = t->GetRotation();
     try {
         if (go->GetLayer() != c->_physics->GetLayer()) c->_physics->SetLayer(go->GetLayer());
         const glm::vec3 scale = t->GetLossyScale();
@@ -231,7 +234,6 @@ void PhysicsSystem::SyncCollider(Collider* c) {
         Log::Error(go->GetName() + ": " + e.what());
     }
     const glm::vec3 position = t->GetPosition();
-    const glm::quat rotation = t->GetRotation();
     c->_syncedWorldVersion = t->WorldVersion();
     if (position == c->_syncedPosition && rotation == c->_syncedRotation) return;
     Rigidbody* body = c->_attached;
@@ -259,12 +261,14 @@ void PhysicsSystem::WriteBack() {
         const glm::vec3 position = body->_body->GetPosition();
         const glm::quat rotation = body->_body->GetRotation();
         Transform* t = body->GetTransform();
-        if (position == t->GetPosition() && rotation == t->GetRotation()) continue;
+        // Rotation before position throughout: reading the rotation refreshes
+        // the cached world pose, so the position is not computed twice.
+        if (rotation == t->GetRotation() && position == t->GetPosition()) continue;
         t->SetPositionAndRotation(position, rotation);
         // What the Transform reads back, so the next sync sees no move; with
         // its version the sync need not even look unless code moves it again.
-        c->_syncedPosition = t->GetPosition();
         c->_syncedRotation = t->GetRotation();
+        c->_syncedPosition = t->GetPosition();
         c->_syncedWorldVersion = t->WorldVersion();
     }
 }
