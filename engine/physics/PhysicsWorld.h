@@ -148,6 +148,9 @@ private:
     // holds: bodies, then statics, in creation order.
     template <typename Visit>
     void ForEachRayCollider(LayerMask mask, Visit&& visit) const;
+    // Fills a ray's Bullet callback from the colliders its mask takes.
+    template <typename Callback>
+    void TestRay(Callback& cb) const;
     void RebuildQueryColliders() const;
 
     std::unique_ptr<BulletWorld> _bullet;

@@ -425,6 +425,18 @@ bool PhysicsWorld::PassesQuery(const Collider& c, LayerMask mask, QueryTriggers 
     return !c._destroyed && Passes(c._object, mask, triggers);
 }
 
+// As in SphereCastAll: a small world is walked instead of the broadphase's
+// trees; either way each candidate gets Bullet's exact ray test.
+template <typename Callback>
+void PhysicsWorld::TestRay(Callback& cb) const {
+    if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
+        RayWalk walk(cb);
+        ForEachRayCollider(cb.mask, [&](Collider& c) { walk.Visit(*c._object); });
+    } else {
+        _bullet->world.rayTest(cb.from, cb.to, cb);
+    }
+}
+
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                            RaycastHit& hit, LayerMask mask, QueryTriggers triggers) const {
     // Moved bodies go into the broadphase here even when the walk below does
@@ -440,14 +452,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     cb.from = ToBt(origin);
     cb.to = cb.from + cb.direction * length;
     cb.length = length;
-    if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
-        // As in SphereCastAll: a small world is walked instead of the
-        // broadphase's trees.
-        RayWalk walk(cb);
-        ForEachRayCollider(mask, [&](Collider& c) { walk.Visit(*c._object); });
-    } else {
-        _bullet->world.rayTest(cb.from, cb.to, cb);
-    }
+    TestRay(cb);
     if (!cb.any) return false;
     hit = cb.closest;
     return true;
@@ -469,14 +474,7 @@ int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction
     cb.to = cb.from + cb.direction * length;
     cb.length = length;
     cb.hits = hits;
-    if (_bodies.size() + _statics.size() <= kDirectQueryLimit) {
-        // As in SphereCastAll: a small world is walked instead of the
-        // broadphase's trees.
-        RayWalk walk(cb);
-        ForEachRayCollider(mask, [&](Collider& c) { walk.Visit(*c._object); });
-    } else {
-        _bullet->world.rayTest(cb.from, cb.to, cb);
-    }
+    TestRay(cb);
     std::sort(hits.begin(), hits.begin() + cb.count, Nearer);
     return cb.count;
 }
